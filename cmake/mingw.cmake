@@ -1,0 +1,8 @@
+# Cross-builds for 64-bit Windows; the tests run under Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# An unoptimised test file has more sections than the plain object format counts.
+set(CMAKE_CXX_FLAGS_INIT -Wa,-mbig-obj)
