@@ -3,6 +3,7 @@
 
 #include "feature/Document.h"
 #include "feature/Events.h"
+#include "knowledge/Parameter.h"
 #include "system/TevError.h"
 
 namespace scene {
@@ -10,7 +11,7 @@ namespace scene {
 Document::Document() {
     const auto document = host::Make<host::Document>();
     document_ = document.get();
-    container_ = host::Face<TevIContainer>(&document->AddContainer());
+    container_ = host::Face<TevIContainer>(&document->AddContainer<host::KnowledgeContainer>());
 }
 
 Document::Document(TevIContainer_var container)
