@@ -42,8 +42,16 @@ private:
     std::set<std::string> catalogs_;
 };
 
+/// A new feature of the class T under `father`, which is not deleted, and in its container.
+template <class T, class... Arguments>
+T& AddChild(Feature& father, Arguments&&... arguments) {
+    T& child = father.GetContainer()->Add<T>(std::forward<Arguments>(arguments)...);
+    child.MoveUnder(&father);
+    return child;
+}
+
 /// Closes when its last reference goes; handles on its features then read as deleted.
-class Document final : public Object {
+class Document : public Object {
 public:
     ~Document() override;
 

@@ -45,6 +45,21 @@ public:
     const std::vector<Feature*>& Children() const { return children_; }
     void MoveUnder(Feature* father);
 
+    /// The children of the class T, oldest first; the oldest of them, or null.
+    template <class T>
+    std::vector<T*> ChildrenOf() const {
+        std::vector<T*> found;
+        for (Feature* child : children_) {
+            if (auto* wanted = dynamic_cast<T*>(child)) found.push_back(wanted);
+        }
+        return found;
+    }
+    template <class T>
+    T* FirstChild() const {
+        const std::vector<T*> found = ChildrenOf<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+
     /// The key of the attribute, which is added when missing.
     TevISpecAttrKey_var Define(const AttributeDefinition& definition);
 

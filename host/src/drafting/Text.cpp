@@ -1,0 +1,166 @@
+// What a text shows, its links, and what a balloon is attached to.
+#include "drafting/Text.h"
+
+#include "drafting/TevLinks.h"
+
+namespace host {
+namespace {
+
+constexpr const char* kBrokenLinkText = "?";
+
+TevMetaClass* CellType() {
+    static TevMetaClass* const type = LateType("DrwTableCell");
+    return type;
+}
+
+class ParameterLink final : public Implements<Object, TevIDrwParmLink> {
+public:
+    explicit ParameterLink(Ref<Parameter> parameter) : parameter_(std::move(parameter)) {}
+
+    HRESULT GetParameter(TevIKveParm_var& parameter, int& state) override {
+        if (Refused()) return E_FAIL;
+        state = parameter_->IsNull() ? kBroken : kResolved;
+        parameter = Face<TevIKveParm>(state == kResolved ? parameter_.get() : nullptr);
+        return S_OK;
+    }
+
+private:
+    Ref<Parameter> parameter_;
+};
+
+class Connector final : public Implements<Feature, TevIDrwConnector> {
+public:
+    explicit Connector(TevBaseUnknown_var link) : Implements(LateType("DrwConnector")), link_(std::move(link)) {}
+
+    TevIDftLinkableObject_var GetLink() override {
+        return Face<TevIDftLinkableObject>(link_ && !link_->IsNull() ? As<TevComponent>(link_) : nullptr);
+    }
+
+private:
+    void OnRemoved() override { link_ = nullptr; }
+
+    TevBaseUnknown_var link_;
+};
+
+/// The father of its connector.
+class AssociativePosition final : public Implements<Feature, TevIDrwAssociativePosition> {
+public:
+    AssociativePosition() : Implements(LateType("DrwAssociativePosition")) {}
+
+    TevISpecObject_var GetElement() override { return Face<TevISpecObject>(FirstChild<Connector>()); }
+};
+
+}  // namespace
+
+TevUnicodeString Text::Shown() const {
+    TevUnicodeString text = plain_;
+    for (const auto& [parameter, shown] : links_) {
+        if (shown) text += parameter->IsNull() ? kBrokenLinkText : parameter->GetValueText();
+    }
+    return text;
+}
+
+void Text::Show(TevUnicodeString text) {
+    plain_ = std::move(text);
+    for (LinkedParameter& link : links_) link.shown = false;
+}
+
+void Text::Link(Parameter& parameter) {
+    Unlink(&parameter);
+    links_.insert(links_.begin(), {&parameter, true});
+    plain_ = {};
+}
+
+bool Text::Unlink(const Parameter* parameter) {
+    return std::erase_if(links_, [parameter](const auto& link) { return link.parameter.get() == parameter; }) > 0;
+}
+
+HRESULT Text::SetString(const TevUnicodeString& text) {
+    if (Refused()) return E_FAIL;
+    Show(text);
+    return S_OK;
+}
+
+HRESULT Text::GetTextProperties(TevIDftTextProperties_var& properties) {
+    properties = Face<TevIDftTextProperties>(Refused() ? nullptr : this);
+    return properties ? S_OK : E_FAIL;
+}
+
+HRESULT Text::SetStrikeThrough(bool struck) {
+    if (Refused()) return E_FAIL;
+    Strike(struck);
+    return S_OK;
+}
+
+HRESULT Text::InsertParameter(int position, const TevIKveParm_var& parameter, const TevUnicodeString&) {
+    if (Refused() || IsNull()) return E_FAIL;
+    auto* linked = As<Parameter>(parameter);
+    if (!linked || position != 0) return E_INVALIDARG;
+    Link(*linked);
+    return S_OK;
+}
+
+HRESULT Text::SetParameter(const TevIKveParm_var& parameter) {
+    if (Refused() || IsNull()) return E_FAIL;
+    auto* linked = As<Parameter>(parameter);
+    if (!linked) return E_INVALIDARG;
+    Show({});
+    Link(*linked);
+    return S_OK;
+}
+
+TevListValTevIDrwParmLink_var Text::GetLinks() {
+    TevListValTevIDrwParmLink_var links;
+    for (const auto& link : links_) links.Append(Face<TevIDrwParmLink>(Make<ParameterLink>(link.parameter).get()));
+    return links;
+}
+
+HRESULT Text::RemoveParmLink(const TevIKveParm_var& parameter) {
+    return !Refused() && Unlink(As<Parameter>(parameter)) ? S_OK : E_FAIL;
+}
+
+HRESULT Text::UpdateParmLinks() {
+    if (Refused()) return E_FAIL;
+    const auto isBroken = [](const LinkedParameter& link) { return link.parameter->IsNull(); };
+    if (std::ranges::all_of(links_, isBroken)) plain_ = Shown();
+    std::erase_if(links_, isBroken);
+    return S_OK;
+}
+
+HRESULT Text::RefreshParmLinks() {
+    if (Refused()) return E_FAIL;
+    if (IsLinked()) plain_ = {};
+    for (LinkedParameter& link : links_) link.shown = true;
+    return S_OK;
+}
+
+Cell::Cell(TevUnicodeString text) : Text(CellType(), std::move(text)) {}
+
+void Cell::Discard() {
+    discarded_ = true;
+    OnRemoved();
+}
+
+void Balloon::AttachTo(const TevBaseUnknown_var& link) {
+    if (auto* former = FirstChild<AssociativePosition>()) former->Delete();
+    AddChild<Connector>(AddChild<AssociativePosition>(*this), link);
+}
+
+HRESULT Balloon::GetText(TevUnicodeString& text) {
+    if (Refused()) return E_FAIL;
+    text = Shown();
+    return S_OK;
+}
+
+HRESULT Balloon::SetText(const TevUnicodeString& text) {
+    if (Refused()) return E_FAIL;
+    Show(text);
+    return S_OK;
+}
+
+HRESULT Balloon::GetLeader(TevIDrwLeader_var& leader, int index) {
+    leader = Face<TevIDrwLeader>(!Refused() && index == 1 ? FirstLeader() : nullptr);
+    return leader ? S_OK : E_FAIL;
+}
+
+}  // namespace host
