@@ -51,7 +51,8 @@ TEST_F(System, TracesNestAndNeverReadAnArgumentAsAFormat) {
     diagnostics.activeTrace = "Demo";
     {
         const TevDbiTraAutoInOutAndIndent scope(g_TevDbiTraceIndent, trace, "Outer\n", "of %S\n", {"%n%s"});
-        trace.TraPrint("%s%d %g %X\n", {scope.Indentation(), 7, 2.5, reinterpret_cast<TevBaseUnknown*>(0xab)});
+        trace.TraPrint("%s%d %g %X\n",
+                       {g_TevDbiTraceIndent.Prefix(), 7, 2.5, reinterpret_cast<TevBaseUnknown*>(0xab)});
     }
     EXPECT_EQ(diagnostics.traces, "--> Outer of %n%s\n  7 2.5 AB\n<-- Outer\n");
 }

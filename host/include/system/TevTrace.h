@@ -29,6 +29,9 @@ private:
 /// How deep the open entry traces nest.
 struct TevDbiTraceIndent {
     int depth = 0;
+
+    /// What a line starts with at this depth.
+    TevUnicodeString Prefix() const { return std::string(2 * static_cast<std::size_t>(depth), ' '); }
 };
 extern TEV_HOST_API TevDbiTraceIndent g_TevDbiTraceIndent;
 
@@ -40,9 +43,6 @@ public:
     ~TevDbiTraAutoInOutAndIndent();
     TevDbiTraAutoInOutAndIndent(const TevDbiTraAutoInOutAndIndent&) = delete;
     TevDbiTraAutoInOutAndIndent& operator=(const TevDbiTraAutoInOutAndIndent&) = delete;
-
-    /// The prefix of the lines printed inside this scope.
-    TevUnicodeString Indentation() const;
 
 private:
     TevDbiTraceIndent& indent_;

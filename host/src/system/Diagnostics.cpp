@@ -82,15 +82,12 @@ TevDbiTraAutoInOutAndIndent::TevDbiTraAutoInOutAndIndent(TevDbiTraceIndent& inde
                                                          TevTraceArgs arguments)
     : indent_(indent), trace_(trace), name_(name) {
     const std::string message = WithoutLineEnd(Format(format, arguments));
-    trace_.TraPrint("%s--> %s%s\n", {Indentation(), WithoutLineEnd(name_), message.empty() ? "" : " " + message});
+    trace_.TraPrint("%s--> %s%s\n",
+                    {indent_.Prefix(), WithoutLineEnd(name_), message.empty() ? "" : " " + message});
     ++indent_.depth;
 }
 
 TevDbiTraAutoInOutAndIndent::~TevDbiTraAutoInOutAndIndent() {
     --indent_.depth;
-    trace_.TraPrint("%s<-- %s\n", {Indentation(), WithoutLineEnd(name_)});
-}
-
-TevUnicodeString TevDbiTraAutoInOutAndIndent::Indentation() const {
-    return std::string(2 * static_cast<std::size_t>(indent_.depth), ' ');
+    trace_.TraPrint("%s<-- %s\n", {indent_.Prefix(), WithoutLineEnd(name_)});
 }

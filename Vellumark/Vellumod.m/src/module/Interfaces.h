@@ -1,0 +1,20 @@
+// All of the library's own interfaces.
+#pragma once
+
+#include "TevIAnnInstTracker.h"
+#include "TevIBalloonLine.h"
+#include "TevIBalloonsRep.h"
+#include "TevIDesignTableAppExtn.h"
+#include "TevIDesignTableAppExtnNavig.h"
+#include "TevIDftBOM.h"
+#include "TevIDftDesignTableFactory.h"
+#include "TevIDftGenBalloonsFactory.h"
+#include "TevINumbering.h"
+#include "TevIReport.h"
+#include "TevIReportFactory.h"
+#include "TevIReportLine.h"
+#include "TevIReportRep.h"
+#include "TevIReportTable.h"
+#include "TevIReportableObject.h"
+#include "TevIReports.h"
+#include "TevITPSBalloonLinkMgt.h"
