@@ -5,6 +5,8 @@
 // Inside the host, objects reach each other by class (As, Ref), not by interface query.
 #pragma once
 
+#include <typeinfo>
+
 #include "object/TevInterface.h"
 #include "system/Faults.h"
 
@@ -62,7 +64,13 @@ protected:
 template <class T>
 T* As(const TevBaseUnknown_var& object) {
     TevBaseUnknown* component = object.Identity();
-    return component ? dynamic_cast<T*>(component) : nullptr;
+    if constexpr (std::is_final_v<T>) {
+        // Spares the search through the bases, of which a component has one for each face.
+        const bool exact = component && typeid(*component) == typeid(T);
+        return exact ? static_cast<T*>(dynamic_cast<void*>(component)) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
 }
 
 /// A handle on one face of a component. Unlike a cast, it cannot be refused: the host does not fail itself.
