@@ -1,0 +1,40 @@
+// The steps on drawing tables, texts and balloons that several areas take.
+#pragma once
+
+#include "TevIReportTable.h"
+#include "base/Checks.h"
+#include "drafting/TevDrawing.h"
+#include "drafting/TevTable.h"
+#include "drafting/TevText.h"
+#include "knowledge/TevParameters.h"
+
+inline void Redraw(const TevBaseUnknown_var& object) {
+    TevDibVisuEventsToolbox::DispatchModify(object, CLSID_TevBaseUnknown);
+}
+
+/// The drawing table of a report table, which is also its model; null after a failed check.
+TevIDrwTable_var DrawingTableOf(const TevIReportTable_var& table, SourceLine where = SourceLine::Here());
+
+/// The text of a cell as `Interface`; null when there is none.
+template <class Interface>
+TevHandle<Interface> CellOf(const TevIDrwTable_var& table, int row, int column) {
+    TevHandle<Interface> cell;
+    table->GetCellObject(row, column, Interface::ClassId(), cell);
+    return cell;
+}
+
+/// E_FAIL when the cell has no text; E_UNEXPECTED when the host refuses.
+HRESULT SetStrikeThrough(const TevIDrwTable_var& table, int row, int column, bool struck);
+
+/// The parameters that a text links and that still exist, in order, each once.
+TevListValTevIKveParm_var LinkedParameters(const TevIDrwParmLinks_var& text);
+
+/// Makes a balloon show `parameter` in place of what it showed, and takes away its link to `former` if given.
+HRESULT ShowInBalloon(const TevIDftBalloon_var& balloon, const TevIKveParm_var& parameter,
+                      const TevIKveParm_var& former = nullptr);
+
+/// Appends the balloons of each view. A view whose balloons cannot be listed is reported and skipped.
+void ListBalloons(const TevListValTevBaseUnknown_var& views, TevListValTevBaseUnknown_var& balloons);
+
+/// The balloon lines that record a generated balloon; none for a balloon placed by hand.
+TevListValTevIBalloonLine_var BalloonLinesOf(const TevISpecObject_var& balloon);
