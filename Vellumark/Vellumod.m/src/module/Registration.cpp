@@ -2,6 +2,8 @@
 // functions, then for the table that registers them.
 #include <iterator>
 
+#include "drawing/TevEBOMElementWithStyle.h"
+#include "drawing/TevEDrwReports.h"
 #include "module/Creation.h"
 #include "module/Interfaces.h"
 #include "report/TevEDftReportVersion.h"
