@@ -2,18 +2,10 @@
 #include "scene/Drawings.h"
 
 #include "drafting/Drawing.h"
-#include "system/TevError.h"
+#include "scene/Living.h"
 
 namespace scene {
 namespace {
-
-/// The host's own object behind a handle.
-template <class T>
-T& Living(const TevBaseUnknown_var& object) {
-    auto* living = host::As<T>(object);
-    if (!living || living->IsNull()) throw TevError("The drawing has no such object, or it is deleted");
-    return *living;
-}
 
 host::Table& ModelOf(const Table& table) { return Living<host::Table>(table.Object()); }
 host::Balloon& ModelOf(const Balloon& balloon) { return Living<host::Balloon>(balloon.Object()); }
@@ -26,9 +18,6 @@ host::Elements& ElementsOf(const View& view) {
 host::Cell& CellOf(const Table& table, int row, int column) {
     return Living<host::Cell>(ModelOf(table).CellAt(row, column));
 }
-
-/// Unambiguous for a class of many faces.
-TevBaseUnknown_var Handle(TevComponent& component) { return &component; }
 
 template <class SceneObject, class T>
 std::vector<SceneObject> Handles(const std::vector<T*>& objects) {

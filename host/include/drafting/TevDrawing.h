@@ -123,8 +123,16 @@ public:
 /// The authoring-views feature of a 3D-annotation view.
 class TevIDibSupportPlaneManager : public TevInterface<TevIDibSupportPlaneManager> {};
 
+/// Tells the display that an object has come under another.
+struct TevDbiModifyAddChild {
+    TevBaseUnknown_var parent;
+    TevBaseUnknown_var child;
+};
+
 class TEV_HOST_API TevDibVisuEventsToolbox {
 public:
     /// Has the object redrawn.
     static void DispatchModify(const TevBaseUnknown_var& object, const IID& aspect);
+    /// Has the new child drawn. The publisher is its parent.
+    static void DispatchNotification(TevBaseUnknown* publisher, const TevDbiModifyAddChild& notification);
 };

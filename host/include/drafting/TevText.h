@@ -8,6 +8,7 @@
 #include "feature/TevFeature.h"
 
 TEV_DECLARE_HANDLE(TevIDftLinkableObject);
+TEV_DECLARE_HANDLE(TevIDrwLeaderEnd);
 TEV_DECLARE_HANDLE(TevIKveParm);
 
 TEV_DECLARE_INTERFACE(TevIDftBalloon);
@@ -97,6 +98,8 @@ class TevIDrwLeader : public TevInterface<TevIDrwLeader> {
 public:
     /// The point of the view that the leader points at.
     virtual void GetEndPoint(double& x, double& y) = 0;
+    /// The end of the leader of a 3D annotation; null for any other leader.
+    virtual TevIDrwLeaderEnd_var GetEndElement() = 0;
 };
 
 class TevIDrwAssociativePosition : public TevInterface<TevIDrwAssociativePosition> {

@@ -149,6 +149,11 @@ void TevDibVisuEventsToolbox::DispatchModify(const TevBaseUnknown_var& object, c
     if (host::g_redraws && object) host::g_redraws->push_back(object);
 }
 
+void TevDibVisuEventsToolbox::DispatchNotification(TevBaseUnknown* publisher,
+                                                   const TevDbiModifyAddChild& notification) {
+    if (notification.parent.Identity() == publisher) DispatchModify(notification.child, CLSID_TevBaseUnknown);
+}
+
 HRESULT TevCompLeafDrwUpdateAdapter::AddUpdateImpact(TevIDrwUpdateListener* listener) {
     auto* view = host::As<host::View>(listener);
     auto* feature = host::As<host::Feature>(this);

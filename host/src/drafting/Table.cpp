@@ -214,6 +214,11 @@ HRESULT Table::GetStyleTypes(TevListValTevUnicodeString& types) {
     return S_OK;
 }
 
+HRESULT Table::SetSupportPlane(const TevIDibSupportPlane_var& plane) {
+    if (Refused()) return E_FAIL;
+    return SetSpecObject(Define(kSupportPlane), Face<TevISpecObject>(As<Feature>(plane)), 0, false);
+}
+
 void Table::OnRemoved() {
     for (const Row& cells : rows_) {
         for (const auto& cell : cells) cell->Discard();

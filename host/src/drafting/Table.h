@@ -8,9 +8,9 @@
 
 namespace host {
 
-class Table final
-    : public Implements<Placed<Feature>, TevIDrwTable, TevIDrwTableModel, TevIDrwTableModelEventsManager,
-                        TevIDrwAnnotationUpdate, TevIAnnVisuPriority, TevIDftElementWithStyle> {
+class Table final : public Implements<Placed<Feature>, TevIDrwTable, TevIDrwTableModel,
+                                      TevIDrwTableModelEventsManager, TevIDrwAnnotationUpdate, TevIAnnVisuPriority,
+                                      TevIDftElementWithStyle, TevIDftAnnotation, TevIAnn3DPosition> {
 public:
     Table(int rows, int columns, const TevListValTevUnicodeString& texts);
 
@@ -26,6 +26,8 @@ public:
     void SetLook(scene::TableStyle look) { look_ = std::move(look); }
     /// Null for a plain table.
     TevIAnnTableAppExtension_var Extension() const;
+    /// The plane of the 3D model that the table lies on; null without one.
+    TevBaseUnknown_var Support() { return GetSpecObject(GetAttrKey(kSupportPlane.name), 0); }
 
     // TevIDrwTable
     HRESULT GetNbRows(int& count) override;
@@ -56,7 +58,11 @@ public:
     HRESULT ApplyStyle(const TevIDftStyle_var& style, int mode, int context) override;
     HRESULT GetStyleTypes(TevListValTevUnicodeString& types) override;
 
+    HRESULT SetSupportPlane(const TevIDibSupportPlane_var& plane) override;
+
 private:
+    static constexpr AttributeDefinition kSupportPlane = {"SupportPlane", Holds::Pointer};
+
     using Row = std::vector<Ref<Cell>>;
 
     static HRESULT Copy(int from, int& to) {

@@ -1,6 +1,8 @@
 // Texts: the cells of tables, and balloons.
 #pragma once
 
+#include "annotation/TevAnnotation.h"
+#include "annotation/TevConnector.h"
 #include "drafting/TevDrawing.h"
 #include "drafting/TevText.h"
 #include "knowledge/Parameter.h"
@@ -92,13 +94,14 @@ public:
         x = end_.x;
         y = end_.y;
     }
+    TevIDrwLeaderEnd_var GetEndElement() override { return Face<TevIDrwLeaderEnd>(FirstChild<Feature>()); }
 
 private:
     Position end_;
 };
 
 /// The father of its leader and, once attached, of its associative position.
-class Balloon final : public Implements<Placed<Text>, TevIDftBalloon, TevIDrwEltWithLeader> {
+class Balloon final : public Implements<Placed<Text>, TevIDftAnnotation, TevIDftBalloon, TevIDrwEltWithLeader> {
 public:
     explicit Balloon(TevUnicodeString text) : Implements(LateType("DrwBalloon"), std::move(text)) {}
 

@@ -12,6 +12,8 @@ using host::g_diagnostics;
 
 namespace {
 
+std::optional<TevResourceError> g_lastError;
+
 void Log(std::vector<std::string> scene::Diagnostics::*log, const char* text) {
     if (g_diagnostics) {
         (g_diagnostics->*log).emplace_back(text);
@@ -50,6 +52,15 @@ std::string WithoutLineEnd(std::string text) {
 }  // namespace
 
 TevError::~TevError() = default;
+
+HRESULT TevError::GetReturn(int, TevResourceError error, TevBaseUnknown*, const char*, int) {
+    g_lastError = std::move(error);
+    return E_FAIL;
+}
+
+std::optional<TevResourceError> TevError::TakeLastError() { return std::exchange(g_lastError, std::nullopt); }
+
+TevResourceError::~TevResourceError() = default;
 
 TevNullHandleError::TevNullHandleError() : TevError("A null handle was used") {}
 TevNullHandleError::~TevNullHandleError() = default;
