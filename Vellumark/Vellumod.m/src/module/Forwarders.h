@@ -2,7 +2,10 @@
 #pragma once
 
 #include "TevExtension.h"
+#include "drafting/TevGenBOM.h"
 #include "drafting/TevGenVersion.h"
+#include "drafting/TevHooks.h"
+#include "drafting/TevTable.h"
 #include "feature/TevEvents.h"
 
 /// Passes each operation of `Interface` on to the object of the class `Target` that it is attached to.
@@ -13,6 +16,43 @@ template <class Interface, class Target>
 class ForwarderBase : public TevAttachable<Interface> {
 protected:
     Target& To() const { return static_cast<Target&>(*this->Owner()); }
+};
+
+template <class Target>
+class Forwarder<TevIAnnApplicativeUpdate, Target> : public ForwarderBase<TevIAnnApplicativeUpdate, Target> {
+public:
+    HRESULT GetUpdateStatus(int& status) override { return this->To().GetUpdateStatus(status); }
+    HRESULT Update() override { return this->To().BuildReport(); }
+};
+
+template <class Target>
+class Forwarder<TevIAnnVisuPriority, Target> : public ForwarderBase<TevIAnnVisuPriority, Target> {
+public:
+    HRESULT SetPriority1(int value) override { return this->To().SetPriority1(value); }
+    HRESULT GetPriority1(int& value) override { return this->To().GetPriority1(value); }
+    HRESULT SetPriority2(int value) override { return this->To().SetPriority2(value); }
+    HRESULT GetPriority2(int& value) override { return this->To().GetPriority2(value); }
+};
+
+template <class Target>
+class Forwarder<TevIDibUpdateStatusAtom, Target> : public ForwarderBase<TevIDibUpdateStatusAtom, Target> {
+public:
+    bool IsToUpdate() override { return this->To().IsToUpdate(); }
+    HRESULT Update() override { return this->To().Update(); }
+    HRESULT NotifyGatherer() override { return this->To().NotifyGatherer(); }
+    HRESULT Reserved1() override { return this->To().Reserved1(); }
+    HRESULT Reserved2() override { return this->To().Reserved2(); }
+};
+
+template <class Target>
+class Forwarder<TevIDftGenBOMToolBox, Target> : public ForwarderBase<TevIDftGenBOMToolBox, Target> {
+public:
+    HRESULT GetBOMStyles(TevIDftDrawing_var drawing, TevListValTevUnicodeString& names) override {
+        return this->To().GetBOMStyles(drawing, names);
+    }
+    HRESULT SetBOMStyle(TevIDftGenBOM_var bom, TevUnicodeString style) override {
+        return this->To().SetBOMStyle(bom, style);
+    }
 };
 
 template <class Target>

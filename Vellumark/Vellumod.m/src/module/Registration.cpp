@@ -2,7 +2,15 @@
 // functions, then for the table that registers them.
 #include <iterator>
 
+#include "TevDftGenBOMQuib.m/src/TevDftGenerativeBOMToolBoxImpl.h"
+#include "TevDftGenBOMQuib.m/src/TevEDftBOMCreationFactory.h"
+#include "TevEBOMLinkForOpen.h"
+#include "balloons/TevETPSBalloonLinkMgt.h"
+#include "drawing/TevEAnnApplicativeUpdateForBOM.h"
+#include "drawing/TevEAnnVisuPriorityBOM.h"
+#include "drawing/TevEBOMDibUpgrade.h"
 #include "drawing/TevEBOMElementWithStyle.h"
+#include "drawing/TevEDftBOMAccess.h"
 #include "drawing/TevEDrwReports.h"
 #include "module/Creation.h"
 #include "module/Interfaces.h"
