@@ -26,6 +26,8 @@ TEV_DECLARE_INTERFACE(TevIDrwText);
 
 class TevIDftText : public TevInterface<TevIDftText> {
 public:
+    /// What the text shows.
+    virtual HRESULT GetString(TevUnicodeString& text) = 0;
     /// Shows a plain text.
     virtual HRESULT SetString(const TevUnicodeString& text) = 0;
     virtual HRESULT GetTextProperties(TevIDftTextProperties_var& properties) = 0;

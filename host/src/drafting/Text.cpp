@@ -75,6 +75,12 @@ bool Text::Unlink(const Parameter* parameter) {
     return std::erase_if(links_, [parameter](const auto& link) { return link.parameter.get() == parameter; }) > 0;
 }
 
+HRESULT Text::GetString(TevUnicodeString& text) {
+    if (Refused()) return E_FAIL;
+    text = Shown();
+    return S_OK;
+}
+
 HRESULT Text::SetString(const TevUnicodeString& text) {
     if (Refused()) return E_FAIL;
     Show(text);

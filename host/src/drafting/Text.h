@@ -44,6 +44,7 @@ public:
     bool IsStruck() const { return struck_; }
     void Strike(bool struck) { struck_ = struck; }
 
+    HRESULT GetString(TevUnicodeString& text) override;
     HRESULT SetString(const TevUnicodeString& text) override;
     HRESULT GetTextProperties(TevIDftTextProperties_var& properties) override;
     HRESULT SetStrikeThrough(bool struck) override;
@@ -54,6 +55,7 @@ public:
     HRESULT UpdateParmLinks() override;
     HRESULT RefreshParmLinks() override;
 
+    using Feature::GetString;
     using Feature::SetString;
 
 protected:

@@ -16,6 +16,11 @@
 #include "module/Interfaces.h"
 #include "report/TevEDftReportVersion.h"
 #include "report/TevEReportableObject.h"
+#include "tables/TevEAnnTableAppExtension.h"
+#include "tables/TevENumbering.h"
+#include "tables/TevEReportRep.h"
+#include "tables/TevEReportRepSubscriber.h"
+#include "tables/TevEReportTable.h"
 
 #define CREATION_FUNCTION(name, ...)                                                            \
     extern "C" VELLUMOD_API IUnknown* name(TevBaseUnknown* component, TevBaseUnknown* second) { \

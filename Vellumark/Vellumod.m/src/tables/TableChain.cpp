@@ -1,0 +1,222 @@
+// Inserts, removes and moves item rows across the tables of a report.
+#include "tables/TableChain.h"
+
+#include "base/Attribute.h"
+#include "base/Items.h"
+#include "base/Traces.h"
+#include "tables/Columns.h"
+
+namespace {
+
+// Where the host refuses to move a row across a border, the tables are still right, only of other sizes.
+
+/// Each table hands its last item to the next one.
+void PassRowsOn(const std::vector<TableEditor*>& run) {
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        TableEditor& previous = *run[i - 1];
+        TableEditor& current = *run[i];
+        const int from = previous.LastItemPosition();
+        const int to = current.PositionBeforeItems();
+        TEV_TRACE(g_repTrace, "%sMoves the %d line of the previous table to the %d line of the current table \n",
+                  previous.RowAt(from), current.NewRowAt(to));
+        if (FAILED(current.TakeRow(previous, from, to))) return;
+    }
+}
+
+/// Each table takes the first item of the next one.
+void PassRowsBack(const std::vector<TableEditor*>& run) {
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        TableEditor& previous = *run[i - 1];
+        TableEditor& current = *run[i];
+        const int from = current.FirstItemPosition();
+        const int to = previous.PositionAfterItems();
+        TEV_TRACE(g_repTrace, "%sMoves the %d line of the current table to the %d line of the previous table \n",
+                  current.RowAt(from), previous.NewRowAt(to));
+        if (FAILED(previous.TakeRow(current, from, to))) return;
+    }
+}
+
+/// Puts a row on the far side of another one.
+HRESULT MovePast(RowPlace row, RowPlace other, bool forwards) {
+    if (row.table == other.table) return row.table->MoveRow(row.position, other.position);
+    return CarryRow(*row.table, row.position, *other.table, forwards ? other.position + 1 : other.position);
+}
+
+}  // namespace
+
+HRESULT TableChain::Open(const TevIReportRep_var& rep) {
+    const auto keepNumbers = ItemsKeepTheirNumbers(rep);
+    if (!keepNumbers) return E_UNEXPECTED;
+    keepNumbers_ = *keepNumbers;
+    int inversion = 0;
+    TEV_RETURN_IF_FAILED(rep->GetInversion(inversion));
+
+    const TableEditor* previous = nullptr;
+    for (const auto& table : All<TevIReportTable>(rep->GetReportTables())) {
+        TableEditor& editor = tables_.emplace_back();
+        TEV_RETURN_IF_FAILED(editor.Open(table, previous, inversion != 0));
+        rangeEnd_ = std::max(rangeEnd_, editor.RangeEnd());
+        previous = &editor;
+    }
+    TEV_REQUIRE(!tables_.empty(), E_UNEXPECTED);
+    return S_OK;
+}
+
+HRESULT TableChain::Store() {
+    bool stored = true;
+    for (TableEditor& table : tables_) stored &= SUCCEEDED(table.StoreIds());
+    if (rangesChanged_ || std::ranges::any_of(tables_, &TableEditor::RowsChanged)) {
+        stored &= SUCCEEDED(StoreRanges());
+    }
+    return stored ? S_OK : E_UNEXPECTED;
+}
+
+HRESULT TableChain::StoreRanges() {
+    // The last range takes in the reserved numbers. Without any item, that is the first table's.
+    const TableEditor* withItems = LastWithItems();
+    const TableEditor* tail = withItems ? withItems : &tables_.front();
+    int covered = 0;
+    for (TableEditor& table : tables_) {
+        const int last = &table == tail ? std::max(rangeEnd_, table.LastItem()) : table.LastItem();
+        TEV_RETURN_IF_FAILED(table.StoreRange(last == 0 ? 0 : covered + 1, last));
+        covered = std::max(covered, last);
+    }
+    return S_OK;
+}
+
+void TableChain::FitRanges() {
+    if (!keepNumbers_) rangeEnd_ = 0;
+    rangesChanged_ = true;
+}
+
+TableEditor* TableChain::LastWithItems() {
+    const auto found = std::find_if(tables_.rbegin(), tables_.rend(), std::mem_fn(&TableEditor::HasItems));
+    return found == tables_.rend() ? nullptr : &*found;
+}
+
+std::vector<RowPlace> TableChain::ItemRows() {
+    std::vector<RowPlace> rows;
+    for (TableEditor& table : tables_) {
+        for (int position = 1; position <= table.RowCount(); ++position) {
+            if (IsItem(table.RowIds()[position])) rows.push_back({&table, position});
+        }
+    }
+    return rows;
+}
+
+/// The row of this item, else of the next higher one.
+RowPlace TableChain::FindFrom(int item) {
+    for (TableEditor& table : tables_) {
+        if (table.LastItem() < item) continue;
+        int position = 1;
+        while (table.RowIds()[position] < item) ++position;
+        return {&table, position};
+    }
+    return {};
+}
+
+RowPlace TableChain::Find(int item) {
+    const RowPlace row = IsItem(item) ? FindFrom(item) : RowPlace();
+    return row && row.Id() == item ? row : RowPlace();
+}
+
+/// A table and those after it that rows can cross to. Tables without items take no part.
+TableChain::Run TableChain::RunFrom(const TableEditor* start) {
+    Run run;
+    for (TableEditor& table : tables_) {
+        if (run.empty() ? &table != start : !table.HasItems()) continue;
+        if (table.Columns() != start->Columns()) break;
+        run.push_back(&table);
+    }
+    return run;
+}
+
+void TableChain::Shift(int from, int delta) {
+    for (const RowPlace& row : ItemRows()) {
+        if (row.Id() >= from) row.SetId(row.Id() + delta);
+    }
+    rangeEnd_ += delta;
+}
+
+HRESULT TableChain::Add(int item, RowPlace& added) {
+    TEV_TRACE(g_repTrace, "%sItem number to insert : %d \n", item);
+    added = FindFrom(item);
+    if (!added) return Append(item, added);
+    TEV_TRACE(g_repTrace, "%sRow index where to insert the new line in the table: %d \n",
+              added.table->NewRowAt(added.position));
+    return added.table->InsertRow(added.position, item);
+}
+
+HRESULT TableChain::Append(int item, RowPlace& added) {
+    TEV_TRACE(g_repTrace, "%sAdd a new line line at the end of the representation \n");
+    TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::AddNewItem");
+    TableEditor* taker = nullptr;
+    for (auto table = tables_.rbegin(); table != tables_.rend(); ++table) {
+        if (!table->IsClosed() || item <= table->RangeEnd()) taker = &*table;
+        if (table->HasItems()) break;
+    }
+    TEV_REQUIRE(taker != nullptr, E_UNEXPECTED);
+
+    // Where numbers have or may get gaps, a new item goes after the user's last rows too.
+    const bool hasGaps = taker->RowCount() <= item - taker->RangeStart();
+    added = {taker, keepNumbers_ || hasGaps ? taker->RowCount() + 1 : taker->PositionAfterItems()};
+    TEV_TRACE(g_repTrace, "%s>>> Create a new line (InsertRow + Set ItemNumber on the Row)\n");
+    return taker->InsertRow(added.position, item);
+}
+
+HRESULT TableChain::Insert(int item) {
+    const bool displaces = static_cast<bool>(Find(item));
+    RowPlace added;
+    TEV_RETURN_IF_FAILED(Add(item, added));
+    if (!displaces) return S_OK;
+
+    Shift(item, 1);
+    added.SetId(item);
+    PassRowsOn(RunFrom(added.table));
+    return S_OK;
+}
+
+HRESULT TableChain::Remove(int item) {
+    const RowPlace row = Find(item);
+    TEV_REQUIRE(static_cast<bool>(row), E_UNEXPECTED);
+    TEV_TRACE(g_repTrace, "%sRow index to remove in the table: %d \n", row.Row());
+    TEV_RETURN_IF_FAILED(row.table->RemoveRow(row.position));
+
+    if (!keepNumbers_) {
+        Shift(item, -1);
+    } else if (item == rangeEnd_) {
+        --rangeEnd_;
+    }
+    PassRowsBack(RunFrom(row.table));
+    return S_OK;
+}
+
+HRESULT TableChain::Move(int from, int to) {
+    const RowPlace row = Find(from);
+    const RowPlace target = Find(to);
+    TEV_REQUIRE(row && target, E_UNEXPECTED);
+    const bool forwards = from < to;
+    std::vector<int> numbers;
+    for (const RowPlace& each : ItemRows()) numbers.push_back(each.Id());
+
+    Run run = RunFrom(forwards ? row.table : target.table);
+    const auto end = std::ranges::find(run, forwards ? target.table : row.table);
+    run.erase(end == run.end() ? run.begin() : end + 1, run.end());
+
+    TEV_RETURN_IF_FAILED(MovePast(row, target, forwards));
+    // The numbers stay with the places, while the cells go with the row.
+    auto number = numbers.begin();
+    for (const RowPlace& each : ItemRows()) each.SetId(*number++);
+    (forwards ? PassRowsBack : PassRowsOn)(run);
+    return S_OK;
+}
+
+HRESULT TableChain::Sort() {
+    while (true) {
+        const auto rows = ItemRows();
+        const auto stray = std::ranges::is_sorted_until(rows, {}, &RowPlace::Id);
+        if (stray == rows.end()) return S_OK;
+        const auto follower = std::ranges::upper_bound(rows.begin(), stray, stray->Id(), {}, &RowPlace::Id);
+        TEV_RETURN_IF_FAILED(MovePast(*stray, *follower, false));
+    }
+}

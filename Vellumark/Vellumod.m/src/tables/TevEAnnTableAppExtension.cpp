@@ -1,0 +1,128 @@
+// Keeps a report table's row and column ids in step with the user's edits, and guards what the report shows.
+#include "tables/TevEAnnTableAppExtension.h"
+
+#include "TevIReport.h"
+#include "TevIReportRep.h"
+#include "base/Attribute.h"
+#include "tables/TableProperties.h"
+#include "tables/TevEReportTable.h"
+
+namespace {
+
+/// Mirrors the host's insertion of rows or columns. A position that the list cannot have adds nothing.
+template <class Id>
+void InsertIds(TevList<Id>& ids, int position, int count, const Id& id) {
+    if (position == TevIDrwTable::kAtEnd) position = ids.Size() + 1;
+    if (position < 1 || position > ids.Size() + 1) return;
+    for (int i = 0; i < count; ++i) ids.InsertAt(position, id);
+}
+
+/// The ids of a table's columns: its local ones, else those of the report's first table.
+struct Columns {
+    TevIReportRep_var rep;
+    TevIProperty_var properties;
+    ColumnIds ids;
+    bool local = false;
+
+    HRESULT Read(const TevIReportTable_var& table) {
+        properties = PropertiesOf(table);
+        if (!properties) return E_UNEXPECTED;
+        TEV_RETURN_IF_FAILED(table->GetReportRep(rep));
+        ids = ReadSequence<TevUnicodeString>(properties, TableProperty::kLocalColumnIds);
+        local = !ids.IsEmpty();
+        return local ? S_OK : rep->GetColumnIDs(ids);
+    }
+
+    void Write() const {
+        if (local) {
+            Check(SUCCEEDED(WriteSequence(properties, TableProperty::kLocalColumnIds, ids)));
+        } else {
+            rep->SetColumnIDs(ids);
+        }
+    }
+};
+
+}  // namespace
+
+void TevEAnnTableAppExtension::PostInsertRows(int position, int count) {
+    if (editedByLibrary_) return;
+    const TevIReportTable_var table = this;
+    TEV_REQUIRE_HANDLE(table);
+    TevRawCollint ids;
+    if (table->GetRowIDs(ids) != S_OK) return;
+    InsertIds(ids, position, count, kUserRowId);
+    table->SetRowIDs(ids);
+}
+
+void TevEAnnTableAppExtension::PostRemoveRow(int position) {
+    if (editedByLibrary_) return;
+    const TevIReportTable_var table = this;
+    TEV_REQUIRE_HANDLE(table);
+    TevRawCollint ids;
+    if (table->GetRowIDs(ids) != S_OK) return;
+    TEV_REQUIRE(position >= 1 && position <= ids.Size());
+    ids.RemovePosition(position);
+    Check(SUCCEEDED(table->SetRowIDs(ids)));
+}
+
+void TevEAnnTableAppExtension::PostInsertColumns(int position, int count) {
+    Columns columns;
+    if (editedByLibrary_ || columns.Read(this) != S_OK) return;
+    InsertIds(columns.ids, position, count, TevUnicodeString());
+    columns.Write();
+}
+
+void TevEAnnTableAppExtension::PostRemoveColumn(int position) {
+    Columns columns;
+    if (editedByLibrary_ || columns.Read(this) != S_OK) return;
+    // The user cannot remove a listed column of the first table.
+    if (!columns.local || position < 1 || position > columns.ids.Size()) return;
+    columns.ids.RemovePosition(position);
+    columns.Write();
+}
+
+bool TevEAnnTableAppExtension::IsRowRemovable(int row) {
+    const TevIReportTable_var table = this;
+    TEV_REQUIRE_HANDLE(table, false);
+    int titleRow = 0;
+    if (table->GetTitleRow(titleRow) != S_OK || row == titleRow) return false;
+    int item = 0;
+    return SUCCEEDED(table->GetItemOfRow(row, item)) && item == kUserRowId;
+}
+
+bool TevEAnnTableAppExtension::IsColumnRemovable(int column) {
+    Columns columns;
+    if (columns.Read(this) != S_OK || PropertyNumberOf(columns.ids, column) != 0) return false;
+    TevUnicodeString id;
+    return columns.rep->GetColumnID(column, id) == S_FALSE;
+}
+
+bool TevEAnnTableAppExtension::IsRowAndColumnRemovable(int row, int column) {
+    return Check(IsRowRemovable(row)) && Check(IsColumnRemovable(column));
+}
+
+void TevEAnnTableAppExtension::Reset() {
+    const TevIReportTable_var table = this;
+    TEV_REQUIRE_HANDLE(table);
+    table->RemoveRepresentationProperties();
+}
+
+HRESULT TevEAnnTableAppExtension::DoPreProcessColumnSize(float width, int column, int) {
+    const Attribute link(this, "ReportRep");
+    TEV_REQUIRE_HANDLE(link, E_UNEXPECTED);
+    const TevIReportRep_var rep = link.Feature();
+    TevIReport_var report;
+    if (rep) rep->GetReport(report);
+    // A table outlives its place in the report when another of the report's tables is deleted.
+    if (!report || rep->GetReportTables().Size() == 0) return S_OK;
+
+    Columns columns;
+    TEV_RETURN_IF_FAILED(columns.Read(this));
+    TevRawColldouble widths;
+    TEV_REQUIRE_SUCCEEDED(report->GetWidths(widths), E_UNEXPECTED);
+    const int property = PropertyNumberOf(columns.ids, column);
+    if (property < 1 || property > widths.Size()) return S_OK;
+    widths[property] = width;
+    TEV_REQUIRE_SUCCEEDED(report->SetWidths(widths), E_UNEXPECTED);
+    return S_OK;
+}

@@ -1,0 +1,102 @@
+// Takes a report out of its drawing when any of its tables is deleted.
+#include "tables/TevEReportRepSubscriber.h"
+
+#include "TevIReport.h"
+#include "TevIReportRep.h"
+#include "TevIReports.h"
+#include "base/Features.h"
+#include "base/Lists.h"
+#include "drafting/TevDrawing.h"
+#include "product/TevComponents.h"
+#include "product/TevProduct.h"
+
+namespace {
+
+/// Null after a failed check.
+TevIReportRep_var RepresentationOf(const TevIReport_var& report) {
+    TevIReportRep_var rep;
+    if (CheckHandle(report)) report->GetReportRep(rep);
+    CheckHandle(rep);
+    return rep;
+}
+
+/// The 3D-annotation view that a support-plane manager serves; null after a failed check.
+TevIReports_var AnnotationViewOf(const TevIDibSupportPlaneManager_var& planes) {
+    TEV_REQUIRE_HANDLE(planes, nullptr);
+    TevBaseUnknown_var component;
+    TevPLMComponentInterfacesServices::GetPLMComponentOf(planes, component);
+    const TevIPLMNavRepReference_var representation = component;
+    TEV_REQUIRE_HANDLE(representation, nullptr);
+
+    TevListValTevBaseUnknown_var instances;
+    representation->ListRepInstances(instances);
+    TEV_REQUIRE(instances.Size() == 1, nullptr);
+    const TevIPLMNavRepInstance_var instance = instances[1];
+    TEV_REQUIRE_POINTER(instance, nullptr);
+    TevBaseUnknown_var reference;
+    instance->GetAggregatingReference(reference);
+    TEV_REQUIRE_POINTER(reference, nullptr);
+
+    const TevIMBDView_var view = reference;
+    TevIReports_var holder = view;
+    CheckHandle(holder);
+    return holder;
+}
+
+/// Null when the container has no list of reports; after a failed check when it has several.
+TevIReports_var OnlyHolderIn(const TevIContainer_var& container) {
+    TEV_REQUIRE_HANDLE(container, nullptr);
+    TevListValTevBaseUnknown_var members;
+    const int count = container->ListMembers(TevIReports::ClassName(), members);
+    if (count < 1) return nullptr;
+    TEV_REQUIRE_MESSAGE(count == 1, "2 Drawing dans le meme container", nullptr);
+    TevIReports_var holder = members[1];
+    CheckHandle(holder);
+    return holder;
+}
+
+TevIReports_var HolderOf(const TevISpecObject_var& report) {
+    TEV_REQUIRE_HANDLE(report, nullptr);
+    const TevISpecObject_var father = report->GetFather();
+    if (!father) return OnlyHolderIn(report->GetFeatContainer());
+    if (TevIReports_var drawing = father) return drawing;
+    return AnnotationViewOf(father);
+}
+
+}  // namespace
+
+HRESULT TevEReportRepSubscriber::Subscribe() {
+    if (subscribed_) return S_OK;
+    const auto rep = RepresentationOf(this);
+    if (!rep) return S_OK;
+
+    const auto onEvent = static_cast<TevSubscriberMethod>(&TevEReportRepSubscriber::OnEvent);
+    for (const auto& table : Each<TevISpecEvents>(rep->GetReportTables())) {
+        const int callback = AddCallback(this, table.get(), table->GetNotificationName(), onEvent, nullptr);
+        subscriptions_.push_back({table, callback});
+    }
+    subscribed_ = true;
+    return S_OK;
+}
+
+HRESULT TevEReportRepSubscriber::Unsubscribe() {
+    for (const auto& [table, callback] : subscriptions_) RemoveCallback(this, table.get(), callback);
+    subscriptions_.clear();
+    subscribed_ = false;
+    return S_OK;
+}
+
+void TevEReportRepSubscriber::OnEvent(const char* event, TevBaseUnknown* publisher, TevNotification*, void*, int) {
+    if (!publisher || GetImpl()->IsNull()) return;
+    const TevISpecEvents_var events = publisher;
+    TEV_REQUIRE_HANDLE(events);
+    if (event != events->GetNotificationName()) return;
+    const auto rep = RepresentationOf(this);
+    if (!rep) return;
+
+    Unsubscribe();
+    for (const auto& table : Each<TevISpecObject>(rep->GetReportTables())) {
+        Check(SUCCEEDED(rep->RemoveReportTable(table.get())));
+    }
+    if (const auto holder = HolderOf(this)) holder->RemoveReport(GetImpl());
+}

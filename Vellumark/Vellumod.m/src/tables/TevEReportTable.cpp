@@ -1,0 +1,233 @@
+// Which items a drawing table shows, and in which rows.
+#include "tables/TevEReportTable.h"
+
+#include "TevIReport.h"
+#include "TevIReportRep.h"
+#include "base/Attribute.h"
+#include "base/Features.h"
+#include "base/Traces.h"
+#include "drafting/TevTable.h"
+#include "tables/TableProperties.h"
+
+using namespace TableProperty;
+
+TevIProperty_var PropertiesOf(const TevIReportTable_var& table) {
+    TEV_REQUIRE_HANDLE(table, nullptr);
+    TevIDrwTableModel_var model;
+    if (FAILED(table->GetTableModel(model))) return nullptr;
+    TevIProperty_var properties = model;
+    CheckHandle(properties);
+    return properties;
+}
+
+HRESULT ShiftRowIdsAndRange(const TevIProperty_var& holder, const TevIReportTable_var& table, int delta) {
+    TEV_REQUIRE_HANDLE(holder, E_UNEXPECTED);
+    TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
+    int first = 0;
+    int last = 0;
+    TEV_RETURN_IF_FAILED(table->GetFirstReportItem(first));
+    TEV_RETURN_IF_FAILED(table->GetLastReportItem(last));
+    TEV_REQUIRE(first <= last, E_UNEXPECTED);
+
+    auto ids = ReadSequence<int>(holder, kRowIds);
+    if (ids.IsEmpty()) return S_FALSE;
+    for (int& id : ids) {
+        if (IsItem(id)) id += delta;
+    }
+    TEV_REQUIRE_SUCCEEDED(WriteSequence(holder, kRowIds, ids), E_UNEXPECTED);
+    if (last == 0) return S_OK;  // The empty range stays empty.
+    TEV_RETURN_IF_FAILED(table->SetFirstReportItem(first + delta));
+    return table->SetLastReportItem(last + delta);
+}
+
+/// What it takes to go between the stored order of the rows and the drawn one.
+struct TevEReportTable::Rows {
+    TevIProperty_var properties;
+    int count = 0;
+    int inversion = 0;
+
+    TevRawCollint StoredIds() const { return ReadSequence<int>(properties, kRowIds); }
+
+    // Both conversions are their own inverse.
+    int Convert(int row) const { return inversion ? count - row + 1 : row; }
+    TevRawCollint Convert(TevRawCollint ids) const {
+        if (inversion) std::ranges::reverse(ids);
+        return ids;
+    }
+};
+
+HRESULT TevEReportTable::ReadRows(Rows& rows) {
+    TevIDrwTableModel_var model;
+    TEV_RETURN_IF_FAILED(GetTableModel(model));
+    TEV_REQUIRE_SUCCEEDED(model->GetSize(rows.count, TevIDrwTableModel::kRows, 0), E_UNEXPECTED);
+    TevIReportRep_var rep;
+    TEV_RETURN_IF_FAILED(GetReportRep(rep));
+    TEV_RETURN_IF_FAILED(rep->GetInversion(rows.inversion));
+    rows.properties = model;
+    TEV_REQUIRE_HANDLE(rows.properties, E_UNEXPECTED);
+    return S_OK;
+}
+
+HRESULT TevEReportTable::GetTableModel(TevIDrwTableModel_var& model) { return GetFatherAs(this, model); }
+
+HRESULT TevEReportTable::GetReportRep(TevIReportRep_var& rep) { return GetHeldFeature(this, "ReportRep", rep); }
+
+HRESULT TevEReportTable::GetReport(TevIReport_var& report) {
+    TevIReportRep_var rep;
+    TEV_RETURN_IF_FAILED(GetReportRep(rep));
+    return rep->GetReport(report);
+}
+
+HRESULT TevEReportTable::Initialize(TevIReportRep_var rep, int first, int last) {
+    TEV_REQUIRE_HANDLE(rep, E_INVALIDARG);
+    const Attribute link(this, "ReportRep");
+    TEV_REQUIRE_HANDLE(link, E_UNEXPECTED);
+    const TevISpecObject_var repFeature = rep;
+    TEV_REQUIRE_HANDLE(repFeature, E_UNEXPECTED);
+
+    TEV_REQUIRE_SUCCEEDED(link.Put(repFeature), E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(SetFirstReportItem(first), E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(SetLastReportItem(last), E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(SetRepresentationType(ToInt(TableRange::Open)), E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(rep->AddReportTable(this), E_UNEXPECTED);
+    return S_OK;
+}
+
+HRESULT TevEReportTable::RemoveRepresentationProperties() {
+    const auto properties = PropertiesOf(this);
+    if (!properties) return E_UNEXPECTED;
+    for (const char* name : {kRowIds, kColumnIds, kLocalColumnIds, kFirstItem, kLastItem, kRangeType}) {
+        TEV_REQUIRE_SUCCEEDED(properties->RemoveProperty(name), E_UNEXPECTED);
+    }
+    return S_OK;
+}
+
+HRESULT TevEReportTable::GetRowIDs(TevRawCollint& ids) {
+    ids.RemoveAll();
+    Rows rows;
+    TEV_RETURN_IF_FAILED(ReadRows(rows));
+    ids = rows.Convert(rows.StoredIds());
+    return S_OK;
+}
+
+HRESULT TevEReportTable::SetRowIDs(const TevRawCollint& ids) {
+    Rows rows;
+    TEV_RETURN_IF_FAILED(ReadRows(rows));
+    TEV_REQUIRE(ids.Size() == rows.count, E_INVALIDARG);
+    TEV_REQUIRE_SUCCEEDED(WriteSequence(rows.properties, kRowIds, rows.Convert(ids)), E_UNEXPECTED);
+    return S_OK;
+}
+
+int TevEReportTable::GetNbRowIDs() {
+    const auto properties = PropertiesOf(this);
+    return properties ? ReadSequence<int>(properties, kRowIds).Size() : E_UNEXPECTED;
+}
+
+HRESULT TevEReportTable::GetRowOfItem(int item, int& row) {
+    row = 0;
+    Rows rows;
+    TEV_RETURN_IF_FAILED(ReadRows(rows));
+    int first = 0;
+    int last = 0;
+    TEV_RETURN_IF_FAILED(GetFirstReportItem(first));
+    TEV_RETURN_IF_FAILED(GetLastReportItem(last));
+    TEV_REQUIRE(first <= item && item <= last, E_UNEXPECTED);
+
+    const auto ids = rows.StoredIds();
+    if (ids.IsEmpty()) return S_FALSE;
+    if (const int position = ids.Locate(item)) row = rows.Convert(position);
+    return S_OK;
+}
+
+HRESULT TevEReportTable::GetItemOfRow(int row, int& item) {
+    item = 0;
+    TEV_REQUIRE(row >= 1, E_UNEXPECTED);
+    Rows rows;
+    TEV_RETURN_IF_FAILED(ReadRows(rows));
+
+    const auto ids = rows.StoredIds();
+    if (ids.IsEmpty()) return S_FALSE;
+    const int position = rows.Convert(row);
+    TEV_REQUIRE(position >= 1 && position <= ids.Size(), S_FALSE);
+    item = ids[position];
+    return S_OK;
+}
+
+HRESULT TevEReportTable::FindRow(int id, int& row) {
+    row = 1;
+    Rows rows;
+    TEV_RETURN_IF_FAILED(ReadRows(rows));
+    const int found = rows.Convert(rows.StoredIds()).Locate(id);
+    TEV_REQUIRE(found >= 1 && found <= rows.count, E_UNEXPECTED);
+    row = found;
+    return S_OK;
+}
+
+HRESULT TevEReportTable::FindRowOfBound(const char* bound, int& row) {
+    row = 1;
+    int item = 0;
+    TEV_RETURN_IF_FAILED(ReadBound(bound, item));
+    TEV_REQUIRE(IsItem(item), E_UNEXPECTED);
+    return FindRow(item, row);
+}
+
+HRESULT TevEReportTable::GetTitleRow(int& row) { return FindRow(kTitleRowId, row); }
+HRESULT TevEReportTable::GetFirstReportRow(int& row) { return FindRowOfBound(kFirstItem, row); }
+HRESULT TevEReportTable::GetLastReportRow(int& row) { return FindRowOfBound(kLastItem, row); }
+
+HRESULT TevEReportTable::IsInverted(bool& inverted) {
+    inverted = false;
+    TevRawCollint ids;
+    TEV_REQUIRE_OK(GetRowIDs(ids), E_UNEXPECTED);
+    const auto top = std::ranges::find_if(ids, [](int id) { return id != kUserRowId; });
+    inverted = top != ids.end() && *top != kTitleRowId;
+    return S_OK;
+}
+
+HRESULT TevEReportTable::ReadBound(const char* bound, int& item) {
+    item = 0;
+    const auto properties = PropertiesOf(this);
+    if (!properties) return E_UNEXPECTED;
+    item = ReadProperty<int>(properties, bound).value_or(0);
+    return S_OK;
+}
+
+HRESULT TevEReportTable::GetFirstReportItem(int& item) { return ReadBound(kFirstItem, item); }
+HRESULT TevEReportTable::GetLastReportItem(int& item) { return ReadBound(kLastItem, item); }
+
+HRESULT TevEReportTable::SetFirstReportItem(int item) {
+    const auto properties = PropertiesOf(this);
+    if (!properties) return E_UNEXPECTED;
+    const HRESULT stored =
+        item == 0 ? properties->RemoveProperty(kFirstItem) : WriteProperty(properties, kFirstItem, item);
+    TEV_REQUIRE_SUCCEEDED(stored, E_UNEXPECTED);
+    return S_OK;
+}
+
+HRESULT TevEReportTable::SetLastReportItem(int item) {
+    if (item == 0) TEV_RETURN_IF_FAILED(SetFirstReportItem(0));
+    const auto properties = PropertiesOf(this);
+    if (!properties) return E_UNEXPECTED;
+    TEV_REQUIRE_SUCCEEDED(WriteProperty(properties, kLastItem, item), E_UNEXPECTED);
+    return S_OK;
+}
+
+HRESULT TevEReportTable::SetRepresentationType(int type) {
+    TEV_TRACE_SCOPE(g_tableTrace, "TevEReportTable::SetRepresentationType \n");
+    TEV_REQUIRE(IsTableRange(type), E_INVALIDARG);
+    const auto properties = PropertiesOf(this);
+    if (!properties) return E_UNEXPECTED;
+    TEV_REQUIRE_SUCCEEDED(WriteProperty(properties, kRangeType, static_cast<short>(type)), E_UNEXPECTED);
+    return S_OK;
+}
+
+HRESULT TevEReportTable::GetRepresentationType(int& type) {
+    type = 0;
+    const auto properties = PropertiesOf(this);
+    if (!properties) return E_UNEXPECTED;
+    type = ReadProperty<short>(properties, kRangeType).value_or(0);
+    TEV_REQUIRE(IsTableRange(type), E_UNEXPECTED);
+    return S_OK;
+}
+
+HRESULT TevEReportTable::ShiftItems(int delta) { return ShiftRowIdsAndRange(PropertiesOf(this), this, delta); }

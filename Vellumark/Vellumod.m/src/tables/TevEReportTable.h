@@ -1,0 +1,49 @@
+#pragma once
+
+#include "TevExtension.h"
+#include "TevIReportTable.h"
+#include "feature/TevProperty.h"
+
+/// The drawing table of a report table as its named properties; null after a failed check.
+TevIProperty_var PropertiesOf(const TevIReportTable_var& table);
+
+/// Adds `delta` to the range of `table` and to the item rows among the row ids that `holder` stores.
+/// S_FALSE, with nothing written, when it stores none.
+HRESULT ShiftRowIdsAndRange(const TevIProperty_var& holder, const TevIReportTable_var& table, int delta);
+
+class TevEReportTable final : public TevExtension<TevEReportTable, TevIReportTable> {
+public:
+    static constexpr TevClassInfo kClass{"TevEReportTable", ENUMTypeOfClass::DataExtension, {"ReportTable"}};
+
+    HRESULT GetReportRep(TevIReportRep_var& rep) override;
+    HRESULT Initialize(TevIReportRep_var rep, int first, int last) override;
+    HRESULT GetReport(TevIReport_var& report) override;
+    HRESULT RemoveRepresentationProperties() override;
+    HRESULT GetRowOfItem(int item, int& row) override;
+    HRESULT GetItemOfRow(int row, int& item) override;
+    HRESULT GetRowIDs(TevRawCollint& ids) override;
+    HRESULT SetRowIDs(const TevRawCollint& ids) override;
+    HRESULT GetTitleRow(int& row) override;
+    HRESULT IsInverted(bool& inverted) override;
+    HRESULT GetFirstReportItem(int& item) override;
+    HRESULT SetFirstReportItem(int item) override;
+    HRESULT GetFirstReportRow(int& row) override;
+    HRESULT GetLastReportItem(int& item) override;
+    HRESULT SetLastReportItem(int item) override;
+    HRESULT GetLastReportRow(int& row) override;
+    HRESULT SetRepresentationType(int type) override;
+    HRESULT GetRepresentationType(int& type) override;
+    HRESULT ShiftItems(int delta) override;
+    int GetNbRowIDs() override;
+    HRESULT GetTableModel(TevIDrwTableModel_var& model) override;
+
+    /// Always so: the extension has no state that could go stale.
+    virtual bool IsValid() { return true; }
+
+private:
+    struct Rows;
+    HRESULT ReadRows(Rows& rows);
+    HRESULT FindRow(int id, int& row);
+    HRESULT FindRowOfBound(const char* bound, int& row);
+    HRESULT ReadBound(const char* bound, int& item);
+};
