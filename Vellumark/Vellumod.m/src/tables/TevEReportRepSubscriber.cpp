@@ -66,35 +66,21 @@ TevIReports_var HolderOf(const TevISpecObject_var& report) {
 }  // namespace
 
 HRESULT TevEReportRepSubscriber::Subscribe() {
-    if (subscribed_) return S_OK;
-    const auto rep = RepresentationOf(this);
-    if (!rep) return S_OK;
-
-    const auto onEvent = static_cast<TevSubscriberMethod>(&TevEReportRepSubscriber::OnEvent);
-    for (const auto& table : Each<TevISpecEvents>(rep->GetReportTables())) {
-        const int callback = AddCallback(this, table.get(), table->GetNotificationName(), onEvent, nullptr);
-        subscriptions_.push_back({table, callback});
-    }
-    subscribed_ = true;
+    if (IsSubscribed()) return S_OK;
+    if (const auto rep = RepresentationOf(this)) Listen(ListAccess::ItemsOf(rep->GetReportTables()));
     return S_OK;
 }
 
 HRESULT TevEReportRepSubscriber::Unsubscribe() {
-    for (const auto& [table, callback] : subscriptions_) RemoveCallback(this, table.get(), callback);
-    subscriptions_.clear();
-    subscribed_ = false;
+    StopListening();
     return S_OK;
 }
 
-void TevEReportRepSubscriber::OnEvent(const char* event, TevBaseUnknown* publisher, TevNotification*, void*, int) {
-    if (!publisher || GetImpl()->IsNull()) return;
-    const TevISpecEvents_var events = publisher;
-    TEV_REQUIRE_HANDLE(events);
-    if (event != events->GetNotificationName()) return;
+void TevEReportRepSubscriber::OnDeleted() {
     const auto rep = RepresentationOf(this);
     if (!rep) return;
 
-    Unsubscribe();
+    StopListening();
     for (const auto& table : Each<TevISpecObject>(rep->GetReportTables())) {
         Check(SUCCEEDED(rep->RemoveReportTable(table.get())));
     }
