@@ -11,7 +11,8 @@ public:
     VELLUMOD_INTERFACE_STATICS;
 
     /// Shows a knowledge design table as a new drawing table at x and y, and lists it. E_FAIL with nothing
-    /// made when it has no columns.
+    /// made when it has no columns; E_UNEXPECTED with nothing made when it has no sheet, or a column without a
+    /// linkable parameter.
     virtual HRESULT CreateDesignTable(TevIDesignTable_var knowledgeTable, const double position[2],
                                       TevIDftDesignTable_var& designTable) = 0;
 

@@ -2,9 +2,18 @@
 // functions, then for the table that registers them.
 #include <iterator>
 
+#include "TIETevIDrwSubscriberTevEDesignTableFeatSubscriber.h"
+#include "TevDftDesignTable.m/src/TevDftDesignTableFactoryImpl.h"
+#include "TevDftDesignTable.m/src/TevEAnnDesignTableAppExtn.h"
+#include "TevDftDesignTable.m/src/TevEDesignTableAppExtn.h"
+#include "TevDftDesignTable.m/src/TevEDesignTableAppExtnNavig.h"
+#include "TevDftDesignTable.m/src/TevEDesignTableFeat.h"
+#include "TevDftDesignTable.m/src/TevEDesignTableFeatSubscriber.h"
+#include "TevDftDesignTable.m/src/TevEDesignTableFeatUpdateObservable.h"
 #include "TevDftGenBOMQuib.m/src/TevDftGenerativeBOMToolBoxImpl.h"
 #include "TevDftGenBOMQuib.m/src/TevEDftBOMCreationFactory.h"
 #include "TevEBOMLinkForOpen.h"
+#include "TevEDesignTableFeatBuild.h"
 #include "balloons/TevETPSBalloonLinkMgt.h"
 #include "drawing/TevEAnnApplicativeUpdateForBOM.h"
 #include "drawing/TevEAnnVisuPriorityBOM.h"
@@ -81,3 +90,7 @@ TevOMModule* Module() { return &g_module; }
 }  // namespace
 
 int Ormevant_Quib2_INTERNAL_Vellumod() { return 1; }
+
+TevMetaClass* TIETevIDrwSubscriberTevEDesignTableFeatSubscriber::MetaObject() {
+    return Tie<TevIDrwSubscriber, TevEDesignTableFeatSubscriber, ENUMTypeOfClass::LinkedTie>::MetaObject();
+}

@@ -1,0 +1,29 @@
+// The columns of a drawing table while a build rearranges them.
+#pragma once
+
+#include "TevDftDesignTable.m/src/DesignTableContent.h"
+
+/// A column is known by the link of its parameter, and takes its formatting along when it moves. Columns that the
+/// drafter inserted have no link; they end up after the others, with their texts.
+class DesignTableColumns {
+public:
+    /// `links` are the stored ones. They are edited with the table, so they still match it after a failure.
+    DesignTableColumns(TevIDrwTable_var table, const DesignTableContent& content,
+                       TevListValTevBaseUnknown_var& links)
+        : table_(std::move(table)), model_(table_), content_(content), links_(links) {}
+
+    /// Makes column j that of the content's j-th parameter. A new column is empty.
+    HRESULT Arrange();
+
+private:
+    HRESULT RecogniseByHeaders();
+    HRESULT RemoveDropped();
+    HRESULT Place(int column);
+    HRESULT Remove(int column);
+
+    TevIDrwTable_var table_;
+    TevIDrwTableModel_var model_;
+    const DesignTableContent& content_;
+    TevListValTevBaseUnknown_var& links_;  ///< One for each of the table's first columns.
+    int columnCount_ = 0;
+};

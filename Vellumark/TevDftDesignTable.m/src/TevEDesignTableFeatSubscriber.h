@@ -1,0 +1,18 @@
+// The design table's ear for the deletion of its drawing table.
+#pragma once
+
+#include "TevExtension.h"
+#include "base/DeletionSubscriber.h"
+
+class TevEDesignTableFeatSubscriber final : public TevExtension<TevEDesignTableFeatSubscriber, DeletionSubscriber> {
+public:
+    static constexpr TevClassInfo kClass{
+        "TevEDesignTableFeatSubscriber", ENUMTypeOfClass::DataExtension, {"DesignTableFeat"}};
+
+    /// Listens to the application extensions listed now. While subscribed it does nothing.
+    HRESULT Subscribe();
+    HRESULT Unsubscribe();
+
+private:
+    void OnDeleted() override;
+};

@@ -1,0 +1,51 @@
+// Compares a fresh stamp of the knowledge table with that of the last build.
+#include "TevDftDesignTable.m/src/TevEDesignTableFeatUpdateObservable.h"
+
+#include "base/Attribute.h"
+#include "base/Features.h"
+
+namespace {
+
+/// The sum is unsigned so that it may wrap.
+HRESULT AddModifications(const TevISpecObject_var& feature, std::uint32_t& sum) {
+    TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
+    sum += static_cast<std::uint32_t>(feature->GetModificationCount());
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT TevEDesignTableFeatUpdateObservable::ComputeStamp(const TevIDftDesignTable_var& designTable,
+                                                          TevUnicodeString& stamp) {
+    TEV_REQUIRE_HANDLE(designTable, E_INVALIDARG);
+    TevIDesignTable_var knowledgeTable;
+    designTable->GetDesignTable(knowledgeTable);
+    if (!knowledgeTable) return S_OK;
+
+    std::uint32_t sum = 0;
+    TEV_RETURN_IF_FAILED(AddModifications(knowledgeTable, sum));
+    if (const auto sheet = knowledgeTable->GetSheet()) TEV_RETURN_IF_FAILED(AddModifications(sheet, sum));
+    stamp.BuildFromNum(static_cast<int>(sum));
+    return S_OK;
+}
+
+bool TevEDesignTableFeatUpdateObservable::IsUpToDate() {
+    const TevIDftDesignTable_var designTable = this;
+    if (!designTable) return false;
+    TevUnicodeString stamp;
+    if (FAILED(ComputeStamp(designTable, stamp))) return true;
+
+    const TevISpecObject_var feature = this;
+    const Attribute stored(this, kStampAttribute);
+    if (!feature || !stored.Access()) return false;
+
+    // Older documents hold no stamp until the first build; their tables are taken as they are.
+    const bool upToDate = stored ? stored.Text() == stamp : SUCCEEDED(StoreStamp(feature, stamp));
+    if (!upToDate) feature->SetUpToDate(false);
+    return upToDate;
+}
+
+bool TevEDesignTableFeatUpdateObservable::IsFeatureUpToDate() {
+    const TevISpecObject_var feature = this;
+    return !feature || feature->IsUpToDate(nullptr);
+}

@@ -1,0 +1,341 @@
+// A knowledge design table in a view: placed, kept in step and deleted.
+#include "TIETevIDrwSubscriberTevEDesignTableFeatSubscriber.h"
+#include "TevEDesignTableFeatBuild.h"
+#include "TevIDesignTableAppExtn.h"
+#include "TevIDesignTableAppExtnNavig.h"
+#include "TevIDftDesignTableFactory.h"
+#include "drafting/TevTable.h"
+#include "drafting/TevUpdate.h"
+#include "feature/TevEvents.h"
+#include "scene/DesignTables.h"
+#include "scene/Drawings.h"
+#include "support/LibraryTest.h"
+
+using namespace testing;
+using Linking = scene::DesignTable::Linking;
+using Rows = std::vector<std::string>;
+
+namespace {
+
+constexpr double kPosition[2] = {20, 150};
+constexpr double kDefaultWidth = 30;
+const Rows kBoltRows = {"Size|Length|Pitch", "M6|20|1", "M8|30|1.25"};
+
+void Delete(const TevBaseUnknown_var& feature) { TevDibProtectedServices::DeleteSpecAndConnection(feature); }
+
+/// A table of bolts, and a drawing to place it in.
+struct Bolts {
+    scene::DesignTable bolts{{{"Size", "Length", "Pitch"}, {"M6", "20", "1"}, {"M8", "30", "1.25"}}};
+    scene::Drawing drawing;
+    TevIDftDesignTableFactory_var factory = drawing.MainView().Object();
+    TevIDftDesignTable_var placed;
+
+    HRESULT Create() { return factory->CreateDesignTable(bolts.Object(), kPosition, placed); }
+
+    /// The columns get the widths 11, 12 and so on, by which they can be told later.
+    void Place() {
+        ASSERT_EQ(Create(), S_OK);
+        for (int column = 1; column <= Table().ColumnCount(); ++column) Table().ResizeColumn(column, 10 + column);
+    }
+
+    scene::Table Table() const { return drawing.Tables().at(0); }
+
+    /// What the table shows after the update that an edit has made necessary.
+    Rows Updated() const {
+        EXPECT_FALSE(drawing.IsUpToDate());
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_TRUE(drawing.IsUpToDate());
+        return Table().Rows();
+    }
+
+    TevListValTevBaseUnknown_var Listed() const {
+        TevListValTevBaseUnknown_var listed;
+        EXPECT_EQ(factory->GetDesignTables(listed), S_OK);
+        return listed;
+    }
+
+    TevListValTevBaseUnknown_var Links() const {
+        TevListValTevBaseUnknown_var links;
+        EXPECT_EQ(placed->GetParameters(links), S_OK);
+        return links;
+    }
+
+    TevIDesignTableAppExtnNavig_var Navig() const {
+        TevIDesignTableAppExtnNavig_var navig;
+        EXPECT_EQ(placed->GetNavig(navig), S_OK);
+        return navig;
+    }
+
+    TevISpecObject_var Bare(const char* lateType) const {
+        return drawing.Instantiate(lateType, "DftDesignTable.feat");
+    }
+};
+
+class DesignTable : public LibraryTest, protected Bolts {};
+
+TEST_F(DesignTable, BecomesAFilledTableThatTheDrafterCannotCut) {
+    bolts.MoveColumn("Pitch", 2);
+    bolts.Parameter("Size")->SetParmName("Thread");
+    bolts.SetValues("Length", {"20"});
+    const scene::Redraws redraws;
+    ASSERT_EQ(Create(), S_OK);
+
+    EXPECT_THAT(Table().Rows(), ElementsAre("Thread|Pitch|Length", "M6|1|20", "M8|1.25|"));
+    EXPECT_EQ(Table().Position(), (scene::PaperPoint{20, 150}));
+    EXPECT_THAT(redraws.objects, ElementsAre(Table().Object()));
+    EXPECT_THAT(Listed(), ElementsAre(placed));
+    EXPECT_THAT(Links(), ElementsAre(bolts.Parameter("Size"), bolts.Parameter("Pitch"), bolts.Parameter("Length")));
+    EXPECT_TRUE(drawing.IsUpToDate());
+
+    TevIDesignTableAppExtnNavig_var navig;
+    EXPECT_EQ(TevIDesignTableAppExtn_var(Table().AppExtension())->GetNavig(navig), S_OK);
+    EXPECT_EQ(navig, Navig());
+
+    EXPECT_FALSE(Table().RemoveRow(2));
+    EXPECT_FALSE(Table().RemoveColumn(1));
+    const TevIAnnTableAppExtension_var hooks = Table().AppExtension();
+    EXPECT_FALSE(hooks->IsRowAndColumnRemovable(2, 2));
+    EXPECT_EQ(hooks->PreSplit(), E_FAIL);
+}
+
+TEST_F(DesignTable, WithoutColumnsIsRefusedAndLeavesNothing) {
+    const int features = drawing.FeatureCount();
+    const scene::DesignTable empty({});
+    EXPECT_EQ(factory->CreateDesignTable(empty.Object(), kPosition, placed), E_FAIL);
+    EXPECT_TRUE(Refused(factory->CreateDesignTable(nullptr, kPosition, placed), E_INVALIDARG));
+    EXPECT_FALSE(placed);
+    EXPECT_EQ(drawing.FeatureCount(), features);
+}
+
+TEST_F(DesignTable, ThatCannotBeShownIsNeitherPlacedNorBuiltAndStaysOutOfDate) {
+    void (*const damages[])(const scene::DesignTable&) = {
+        [](const auto& table) { table.RemoveSheet(); },
+        [](const auto& table) { table.InsertColumn(4, "Grade", {"8.8"}, Linking::NotLinkable); },
+        [](const auto& table) { Delete(table.Parameter("Pitch")); },
+    };
+    for (const auto damage : damages) {
+        Bolts story;
+        story.Place();
+        story.bolts.RemoveLine(2);
+        damage(story.bolts);
+
+        const int features = story.drawing.FeatureCount();
+        EXPECT_TRUE(Refused(story.Create(), E_UNEXPECTED));
+        EXPECT_EQ(story.drawing.FeatureCount(), features);
+
+        EXPECT_TRUE(Refused(TevIBuild_var(story.placed)->Build(), E_UNEXPECTED));
+        EXPECT_EQ(story.Table().Rows(), kBoltRows);
+        EXPECT_FALSE(story.drawing.IsUpToDate());
+    }
+}
+
+TEST_F(DesignTable, FollowsItsLinesFromTheMomentItIsPlaced) {
+    Place();
+    bolts.AddLine({"M10", "40", "1.5"});
+    const TevIDrwUpdateObservable_var observable = placed;
+    EXPECT_TRUE(observable->IsFeatureUpToDate());
+    EXPECT_FALSE(observable->IsUpToDate());
+    EXPECT_FALSE(observable->IsFeatureUpToDate());
+
+    const scene::Redraws redraws;
+    EXPECT_THAT(Updated(), ElementsAre("Size|Length|Pitch", "M6|20|1", "M8|30|1.25", "M10|40|1.5"));
+    EXPECT_THAT(redraws.objects, ElementsAre(Table().Object()));
+
+    drawing.Reopen();
+    EXPECT_TRUE(drawing.IsUpToDate());
+    bolts.SetValues("Length", {"25"});
+    bolts.SetValues("Pitch", {});
+    EXPECT_THAT(Updated(), ElementsAre("Size|Length|Pitch", "M6|25|", "M8||", "M10||"));
+
+    bolts.RemoveLine(2);
+    bolts.RemoveLine(2);
+    EXPECT_THAT(Updated(), ElementsAre("Size|Length|Pitch", "M10||"));
+}
+
+TEST_F(DesignTable, AColumnThatStaysKeepsItsFormatting) {
+    Place();
+    bolts.MoveColumn("Size", 3);
+    EXPECT_THAT(Updated(), ElementsAre("Length|Pitch|Size", "20|1|M6", "30|1.25|M8"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(12, 13, 11));
+
+    bolts.RemoveColumn("Pitch");
+    bolts.InsertColumn(2, "Head", {"10", "13"});
+    bolts.InsertColumn(3, "Grade", {"8.8", "10.9"});
+    bolts.InsertColumn(5, "Mass", {"6", "17"});
+    EXPECT_THAT(Updated(), ElementsAre("Length|Head|Grade|Size|Mass", "20|10|8.8|M6|6", "30|13|10.9|M8|17"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(12, kDefaultWidth, kDefaultWidth, 11, kDefaultWidth));
+
+    Delete(bolts.Parameter("Length"));
+    for (const char* column : {"Length", "Head", "Grade", "Size", "Mass"}) bolts.RemoveColumn(column);
+    bolts.InsertColumn(1, "Bore", {"5"});
+    bolts.InsertColumn(2, "Depth", {"9"});
+    EXPECT_THAT(Updated(), ElementsAre("Bore|Depth", "5|9"));
+    EXPECT_THAT(Table().Widths(), Each(kDefaultWidth));
+    EXPECT_THAT(Links(), ElementsAre(bolts.Parameter("Bore"), bolts.Parameter("Depth")));
+}
+
+TEST_F(DesignTable, ParametersWithoutALinkDoNotShiftTheOthers) {
+    bolts.InsertColumn(1, "Grade", {"8.8", "10.9"}, Linking::WithoutObject);
+    bolts.InsertColumn(3, "Head", {"10", "13"}, Linking::WithoutObject);
+    Place();
+    EXPECT_THAT(Links(), ElementsAre(IsFalse(), IsTrue(), IsFalse(), IsTrue(), IsTrue()));
+
+    bolts.RemoveColumn("Length");
+    EXPECT_THAT(Updated(), ElementsAre("Grade|Size|Head|Pitch", "8.8|M6|10|1", "10.9|M8|13|1.25"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 13, 15));
+
+    bolts.RemoveColumn("Head");
+    EXPECT_THAT(Updated(), ElementsAre("Grade|Size|Pitch", "8.8|M6|1", "10.9|M8|1.25"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 15));
+}
+
+TEST_F(DesignTable, StoredLinksWithAGapDoNotCostTheWrongColumn) {
+    Place();
+    placed->ClearParameters();
+    placed->SetParameters({bolts.Parameter("Length"), bolts.Parameter("Pitch")});
+
+    bolts.RemoveColumn("Length");
+    EXPECT_THAT(Updated(), ElementsAre("Size|Pitch", "M6|1", "M8|1.25"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 13));
+}
+
+TEST_F(DesignTable, TheDraftersColumnsKeepTheirTextsAfterTheOthers) {
+    Place();
+    Table().InsertColumn(2, {"Stock", "yes", "no"});
+    Table().InsertColumn(0, {"Note", "", "rare"});
+    bolts.RemoveColumn("Length");
+    bolts.Parameter("Pitch")->SetParmName("Lead");
+    EXPECT_THAT(Updated(), ElementsAre("Size|Lead|Stock|Note", "M6|1|yes|", "M8|1.25|no|rare"));
+
+    bolts.Parameter("Size")->SetParmName("Thread");
+    bolts.MoveColumn("Pitch", 1);
+    EXPECT_THAT(Updated(), ElementsAre("Lead|Thread|Stock|Note", "1|M6|yes|", "1.25|M8|no|rare"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(13, 11, kDefaultWidth, kDefaultWidth));
+
+    Delete(bolts.Parameter("Pitch"));
+    for (const char* column : {"Size", "Pitch"}) bolts.RemoveColumn(column);
+    bolts.InsertColumn(1, "Bore", {"5", "6.8"});
+    EXPECT_THAT(Updated(), ElementsAre("Bore|Stock|Note", "5|yes|", "6.8|no|rare"));
+}
+
+TEST_F(DesignTable, KeepsItsTextsOnceTheKnowledgeTableIsGone) {
+    Place();
+    Delete(bolts.Object());
+    EXPECT_EQ(Updated(), kBoltRows);
+    TevIDesignTable_var knowledgeTable;
+    EXPECT_EQ(placed->GetDesignTable(knowledgeTable), E_FAIL);
+}
+
+TEST_F(DesignTable, OfAnOlderDocumentTakesItsStampAtTheFirstQuestion) {
+    const TevIDftDesignTable_var older = Bare("DesignTableFeat");
+    older->SetDesignTable(bolts.Object());
+    const TevIDrwUpdateObservable_var observable = older;
+    EXPECT_TRUE(observable->IsUpToDate());
+    bolts.RemoveLine(2);
+    EXPECT_FALSE(observable->IsUpToDate());
+
+    EXPECT_EQ(TevIBuild_var(older)->GetMetaObject(), TevEDesignTableFeatBuild::MetaObject());
+    EXPECT_EQ(TevEDesignTableFeatBuild::BuildDesignTableFeat(nullptr, 0), S_OK);
+    EXPECT_EQ(TevEDesignTableFeatBuild::BuildDesignTableFeat(older, 0), S_OK);
+    const TevISpecAttrAccess_var attributes = older;
+    const int changes = TevISpecObject_var(bolts.Object())->GetModificationCount() +
+                        TevISpecObject_var(bolts.Object()->GetSheet())->GetModificationCount();
+    EXPECT_EQ(attributes->GetString(attributes->GetAttrKey("TimeStamp"), 0).Bytes(), std::to_string(changes));
+}
+
+TEST_F(DesignTable, NeverPassesForUpToDateWhenTheHostFailsABuildAndTheNextOneMendsIt) {
+    const Rows edited = {"Pitch|Head|Size", "1|10|M6", "1.25|13|M8", "1.5|16|M10"};
+    for (int failing = 1;; ++failing) {
+        SCOPED_TRACE(failing);
+        Bolts story;
+        story.Place();
+        story.bolts.RemoveColumn("Length");
+        story.bolts.MoveColumn("Pitch", 1);
+        story.bolts.InsertColumn(2, "Head", {"10", "13"});
+        story.bolts.AddLine({"1.5", "16", "M10"});
+
+        const TevIBuild_var build = story.placed;
+        HRESULT result = E_FAIL;
+        int calls = 0;
+        try {
+            const scene::ScopedFaults faults([&](std::string_view) { return ++calls == failing; });
+            result = build->Build();
+        } catch (const TevError&) {
+            EXPECT_GE(calls, failing);
+        }
+        TakeFailedChecks();
+
+        if (FAILED(result)) {
+            EXPECT_FALSE(story.drawing.IsUpToDate());
+        }
+        EXPECT_TRUE(story.drawing.Update());
+        EXPECT_EQ(story.Table().Rows(), edited);
+        if (calls < failing) break;
+    }
+}
+
+TEST_F(DesignTable, LeavesTheViewsListWithItsDrawingTable) {
+    TevListValTevBaseUnknown_var none;
+    EXPECT_EQ(factory->GetDesignTables(none), E_FAIL);
+    Place();
+    const TevIDftDesignTable_var first = placed;
+    ASSERT_EQ(Create(), S_OK);
+    EXPECT_THAT(Listed(), ElementsAre(first, placed));
+
+    const TevISpecEvents_var publisher = Table().AppExtension();
+    const std::string sameSpelling = publisher->GetNotificationName();
+    TevIDrwSubscriber_var(first)->OnEvent(sameSpelling.c_str(), publisher.get(), nullptr, nullptr, 0);
+    EXPECT_THAT(Listed(), ElementsAre(first, placed));
+
+    Table().Delete();
+    EXPECT_THAT(Listed(), ElementsAre(placed));
+    EXPECT_EQ(factory->RemoveDesignTable(first), S_FALSE);
+    EXPECT_TRUE(Refused(factory->RemoveDesignTable(nullptr), E_UNEXPECTED));
+    EXPECT_TRUE(Refused(factory->AddDesignTable(nullptr), E_INVALIDARG));
+    EXPECT_THAT(Listed(), ElementsAre(placed));
+
+    bolts.RemoveLine(2);
+    EXPECT_THAT(Updated(), ElementsAre("Size|Length|Pitch", "M8|30|1.25"));
+}
+
+TEST_F(DesignTable, UnsubscribingRemovesEveryCallback) {
+    Place();
+    const TevIDrwSubscriber_var subscriber = placed;
+    EXPECT_EQ(subscriber->GetMetaObject(), TIETevIDrwSubscriberTevEDesignTableFeatSubscriber::MetaObject());
+    const TevBaseUnknown_var first = Table().AppExtension();
+    const TevBaseUnknown_var second = Bare("DesignTableAppExtn");
+    const auto callbacks = [&] { return std::pair(scene::CallbackCount(first), scene::CallbackCount(second)); };
+
+    EXPECT_EQ(Navig()->AddAppExtn(second), S_OK);
+    EXPECT_THAT(callbacks(), Pair(1, 0));
+    subscriber->Unsubscribe();
+    subscriber->Subscribe();
+    EXPECT_THAT(callbacks(), Pair(1, 1));
+
+    EXPECT_EQ(Navig()->RemoveAppExtn(second.get()), S_OK);
+    EXPECT_EQ(Navig()->RemoveAppExtn(second.get()), S_OK);
+    EXPECT_EQ(Navig()->GetAppExtnList().Size(), 1);
+    EXPECT_EQ(subscriber->Unsubscribe(), S_OK);
+    EXPECT_FALSE(subscriber->IsSubscribed());
+    EXPECT_THAT(callbacks(), Pair(0, 0));
+
+    Table().Delete();
+    EXPECT_THAT(Listed(), ElementsAre(placed));
+}
+
+TEST_F(DesignTable, RecordsInsertedColumnsAndReportsAMissingWayToItsTables) {
+    placed = Bare("DesignTableFeat");
+    TevRawCollint columns = {7};
+    placed->AddInsertedColumn(3);
+    placed->AddInsertedColumn(1);
+    placed->GetInsertedColumns(columns);
+    placed->ClearInsertedColumns();
+    placed->GetInsertedColumns(columns);
+    EXPECT_THAT(columns, ElementsAre(7, 3, 1));
+
+    EXPECT_TRUE(Refused(placed->SetDesignTable(nullptr), E_INVALIDARG));
+    EXPECT_TRUE(Refused(TevIBuild_var(placed)->Build(), E_UNEXPECTED));
+    EXPECT_TRUE(Refused(TevIDrwSubscriber_var(placed)->Subscribe(), E_UNEXPECTED));
+}
+
+}  // namespace
