@@ -27,8 +27,13 @@ std::vector<SceneObject> Handles(const std::vector<T*>& objects) {
     return handles;
 }
 
-PaperPoint OnPaper(host::Position position) { return {position.x, position.y}; }
-host::Position InView(PaperPoint point) { return {point.x, point.y}; }
+PaperPoint OnPaper(host::Position position, double scale) { return {position.x * scale, position.y * scale}; }
+host::Position InView(PaperPoint point, double scale) { return {point.x / scale, point.y / scale}; }
+
+/// The scale of the view that holds a table or a balloon.
+double ScaleAround(const DraftingObject& element) {
+    return View(Living<host::Feature>(element.Object()).Father()->Father()).Scale();
+}
 
 TevListValTevUnicodeString TextList(const std::vector<std::string>& texts) {
     TevListValTevUnicodeString list;
@@ -74,7 +79,7 @@ std::string Table::Text(int row, int column) const { return CellOf(*this, row, c
 bool Table::IsStruck(int row, int column) const { return CellOf(*this, row, column).IsStruck(); }
 bool Table::IsLinked(int row, int column) const { return CellOf(*this, row, column).IsLinked(); }
 std::vector<double> Table::Widths() const { return ModelOf(*this).Widths(); }
-PaperPoint Table::Position() const { return OnPaper(ModelOf(*this).Where()); }
+PaperPoint Table::Position() const { return OnPaper(ModelOf(*this).Where(), ScaleAround(*this)); }
 TableStyle Table::Style() const { return ModelOf(*this).Look(); }
 bool Table::AreEventsOn() const { return ModelOf(*this).AreEventsOn(); }
 TevBaseUnknown_var Table::AppExtension() const { return ModelOf(*this).Extension(); }
@@ -147,8 +152,10 @@ void Table::Apply(const TableStyle& style) const { ModelOf(*this).SetLook(style)
 void Table::Delete() const { ModelOf(*this).Delete(); }
 
 std::string Balloon::Text() const { return ModelOf(*this).Shown().Bytes(); }
-PaperPoint Balloon::Position() const { return OnPaper(ModelOf(*this).Where()); }
-PaperPoint Balloon::LeaderEnd() const { return OnPaper(Living<host::Leader>(ModelOf(*this).FirstLeader()).End()); }
+PaperPoint Balloon::Position() const { return OnPaper(ModelOf(*this).Where(), ScaleAround(*this)); }
+PaperPoint Balloon::LeaderEnd() const {
+    return OnPaper(Living<host::Leader>(ModelOf(*this).FirstLeader()).End(), ScaleAround(*this));
+}
 void Balloon::Link(const TevBaseUnknown_var& parameter) const {
     ModelOf(*this).Link(Living<host::Parameter>(parameter));
 }
@@ -158,7 +165,7 @@ std::string View::Name() const { return Living<host::Feature>(Object()).GetAlias
 
 PaperPoint View::Position() const {
     const auto* view = host::As<host::View>(Object());
-    return view ? OnPaper(view->Origin()) : PaperPoint();
+    return view ? OnPaper(view->Origin(), 1) : PaperPoint();
 }
 
 double View::Scale() const {
@@ -179,12 +186,14 @@ Table View::AddTable(const std::vector<std::vector<std::string>>& rows, PaperPoi
         texts.Append(TextList(row));
     }
     const auto rowCount = static_cast<int>(rows.size());
-    return Table(Handle(ElementsOf(*this).AddTable(InView(position), rowCount, texts.Size() / rowCount, texts)));
+    return Table(
+        Handle(ElementsOf(*this).AddTable(InView(position, Scale()), rowCount, texts.Size() / rowCount, texts)));
 }
 
 Balloon View::AddBalloon(const TevBaseUnknown_var& link, const std::string& text, PaperPoint position,
                          PaperPoint leaderEnd) const {
-    host::Balloon& balloon = ElementsOf(*this).AddBalloon(InView(position), InView(leaderEnd), text);
+    host::Balloon& balloon =
+        ElementsOf(*this).AddBalloon(InView(position, Scale()), InView(leaderEnd, Scale()), text);
     if (link) balloon.AttachTo(link);
     return Balloon(Handle(balloon));
 }
@@ -195,7 +204,7 @@ std::vector<View> Sheet::Views() const { return Handles<View>(ModelOf(*this).Chi
 View Sheet::MainView() const { return View(Handle(Living<host::View>(ModelOf(*this).GetMainView()))); }
 
 View Sheet::AddView(const std::string& name, PaperPoint position, double scale) const {
-    return View(Handle(ModelOf(*this).AddView(name, InView(position), scale)));
+    return View(Handle(ModelOf(*this).AddView(name, InView(position, 1), scale)));
 }
 
 Drawing::Drawing(Kind kind) : Document(AddMainContainer(host::Make<host::DrawingDocument>())) {

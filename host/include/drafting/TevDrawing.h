@@ -2,7 +2,8 @@
 //
 // A drawing ("DrwDrawing") or a layout ("Layout2DL") is the father of its sheets, a sheet of its views ("View",
 // in a layout "View2DL"), a view of its elements feature, and that of the view's tables and balloons.
-// Positions are x and y in millimetres of paper, from the view's origin, with y upwards.
+// Positions are view coordinates: x and y from the view's origin, with y upwards, in millimetres of paper divided
+// by the view's scale. Sizes, such as the width of a column, are millimetres of paper at every scale.
 #pragma once
 
 #include "feature/TevFeature.h"
@@ -19,6 +20,7 @@ TEV_DECLARE_INTERFACE(TevIDifApplicativeContAccess);
 TEV_DECLARE_INTERFACE(TevIDifAuthViewsContainer);
 TEV_DECLARE_INTERFACE(TevIDrawing);
 TEV_DECLARE_INTERFACE(TevIDrwAnnotationComponent);
+TEV_DECLARE_INTERFACE(TevIDrwEltInView);
 TEV_DECLARE_INTERFACE(TevIMBDView);
 TEV_DECLARE_INTERFACE(TevISheet);
 TEV_DECLARE_INTERFACE(TevIView);
@@ -58,6 +60,11 @@ public:
 /// A view of a drawing or a layout.
 class TevIView : public TevInterface<TevIView> {
 public:
+    static constexpr int kOrdinary = 0;
+    static constexpr int kDetail = 1;
+
+    /// kDetail on a sheet of details.
+    virtual int GetViewKind() = 0;
     /// Null once the view is deleted.
     virtual TevISheet_var GetSheet() = 0;
     /// The feature that aggregates what the view holds. It answers TevIViewElements.
@@ -77,6 +84,8 @@ class TevIDftView : public TevInterface<TevIDftView> {
 public:
     /// Appends the elements that answer `iid`, oldest first.
     virtual HRESULT GetComponents(const IID& iid, TevListValTevBaseUnknown_var& components) = 0;
+    /// The face `iid` of what was generated from a product; null and E_FAIL for a view drawn by hand.
+    virtual HRESULT QueryGeneratedView(const IID& iid, TevBaseUnknown_var& generated) = 0;
 };
 
 /// Makes the annotations of a view of a drawing or a layout. The view owns them.
@@ -96,6 +105,13 @@ class TevIDrwAnnotationComponent : public TevInterface<TevIDrwAnnotationComponen
 public:
     virtual void SetPosition(double x, double y) = 0;
     virtual void GetPosition(double& x, double& y) = 0;
+};
+
+/// A balloon, as an element of its view.
+class TevIDrwEltInView : public TevInterface<TevIDrwEltInView> {
+public:
+    /// Null once the element is deleted.
+    virtual TevBaseUnknown_var GetView() = 0;
 };
 
 /// A 3D-annotation view ("PCCMemMBDView"). It belongs to no sheet and answers the three interfaces below.

@@ -9,11 +9,13 @@
 
 TEV_DECLARE_HANDLE(TevIDftLinkableObject);
 TEV_DECLARE_HANDLE(TevIDrwLeaderEnd);
+TEV_DECLARE_HANDLE(TevIDrawItem);
 TEV_DECLARE_HANDLE(TevIKveParm);
 
 TEV_DECLARE_INTERFACE(TevIDftBalloon);
 TEV_DECLARE_INTERFACE(TevIDftText);
 TEV_DECLARE_INTERFACE(TevIDftTextProperties);
+TEV_DECLARE_INTERFACE(TevIDrwAnnotation);
 TEV_DECLARE_INTERFACE(TevIDrwAssociativePosition);
 TEV_DECLARE_INTERFACE(TevIDrwConnector);
 TEV_DECLARE_INTERFACE(TevIDrwEltWithLeader);
@@ -89,6 +91,12 @@ public:
     virtual HRESULT SetText(const TevUnicodeString& text) = 0;
 };
 
+class TevIDrwAnnotation : public TevInterface<TevIDrwAnnotation> {
+public:
+    /// Attaches a balloon to the instance that the item was drawn of.
+    virtual HRESULT AssociateGeometry(const TevIDrawItem_var& item, double angle, bool positional) = 0;
+};
+
 class TevIDrwEltWithLeader : public TevInterface<TevIDrwEltWithLeader> {
 public:
     virtual int GetNbLeader() = 0;
@@ -102,6 +110,8 @@ public:
     virtual void GetEndPoint(double& x, double& y) = 0;
     /// The end of the leader of a 3D annotation; null for any other leader.
     virtual TevIDrwLeaderEnd_var GetEndElement() = 0;
+    /// Ties that end to the geometry of the instance that the item was drawn of.
+    virtual HRESULT AnchorOn(const TevIDrawItem_var& item) = 0;
 };
 
 class TevIDrwAssociativePosition : public TevInterface<TevIDrwAssociativePosition> {

@@ -1,6 +1,8 @@
 // What drawings, sheets and views hold, and what depends on what.
 #include "drafting/Drawing.h"
 
+#include "drafting/Projection.h"
+
 namespace host {
 namespace {
 
@@ -65,6 +67,17 @@ Balloon& Elements::AddBalloon(Position centre, Position leaderEnd, const TevUnic
 
 HRESULT Elements::ListElements(const IID& iid, TevListValTevISpecObject_var& elements) {
     return Refused() ? E_FAIL : AppendTo(elements, ChildrenAnswering(*this, iid));
+}
+
+int View::GetViewKind() {
+    const auto* sheet = As<Sheet>(Father());
+    return sheet && sheet->HoldsDetails() ? kDetail : kOrdinary;
+}
+
+HRESULT View::QueryGeneratedView(const IID& iid, TevBaseUnknown_var& generated) {
+    auto* projection = FirstChild<Projection>();
+    generated = Refused() || !projection ? nullptr : projection->Resolve(iid);
+    return generated ? S_OK : E_FAIL;
 }
 
 HRESULT View::RemoveElement(const TevISpecObject_var& element) {

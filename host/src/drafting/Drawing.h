@@ -50,10 +50,12 @@ public:
     double Scale() const { return scale_; }
     FeatureSet& Dependencies() { return dependencies_; }
 
+    int GetViewKind() override;
     TevISheet_var GetSheet() override { return Face<TevISheet>(Father()); }
     TevISpecObject_var GetElementsFeature() override { return Face<TevISpecObject>(FirstChild<Elements>()); }
     HRESULT RemoveElement(const TevISpecObject_var& element) override;
     HRESULT GetComponents(const IID& iid, TevListValTevBaseUnknown_var& components) override;
+    HRESULT QueryGeneratedView(const IID& iid, TevBaseUnknown_var& generated) override;
     HRESULT CreateTable(const double position[2], int rows, int columns, const TevListValTevUnicodeString& texts,
                         TevIDrwTable_var& table) override;
     HRESULT CreateBalloon(const double attachPoint[2], const double position[2], const TevUnicodeString& text,
@@ -73,6 +75,7 @@ public:
         : Implements(LateType("DrwSheet"), std::move(name)), size_(size), details_(details), viewType_(viewType) {}
 
     scene::PaperSize Size() const { return size_; }
+    bool HoldsDetails() const { return details_; }
     View& AddView(const TevUnicodeString& name, Position origin, double scale);
 
     TevIDrawing_var GetDrawing() override { return Face<TevIDrawing>(Father()); }

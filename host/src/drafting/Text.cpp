@@ -1,7 +1,7 @@
 // What a text shows, its links, and what a balloon is attached to.
 #include "drafting/Text.h"
 
-#include "drafting/TevLinks.h"
+#include "drafting/Projection.h"
 
 namespace host {
 namespace {
@@ -147,9 +147,29 @@ void Cell::Discard() {
     OnRemoved();
 }
 
+HRESULT Leader::AnchorOn(const TevIDrawItem_var& item) {
+    const auto* drawn = As<DrawItem>(item);
+    if (Refused() || IsNull() || !drawn) return E_FAIL;
+    anchor_ = drawn->Instance();
+    return S_OK;
+}
+
 void Balloon::AttachTo(const TevBaseUnknown_var& link) {
     if (auto* former = FirstChild<AssociativePosition>()) former->Delete();
     AddChild<Connector>(AddChild<AssociativePosition>(*this), link);
+}
+
+TevIDftLinkableObject_var Balloon::Followed() const {
+    const auto* position = FirstChild<AssociativePosition>();
+    auto* connector = position ? position->FirstChild<Connector>() : nullptr;
+    return connector ? connector->GetLink() : nullptr;
+}
+
+HRESULT Balloon::AssociateGeometry(const TevIDrawItem_var& item, double, bool) {
+    const auto* drawn = As<DrawItem>(item);
+    if (Refused() || IsNull() || !drawn) return E_FAIL;
+    if (Followed() != drawn->Instance()) AttachTo(drawn->Instance());
+    return S_OK;
 }
 
 HRESULT Balloon::GetText(TevUnicodeString& text) {

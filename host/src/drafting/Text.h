@@ -4,6 +4,7 @@
 #include "annotation/TevAnnotation.h"
 #include "annotation/TevConnector.h"
 #include "drafting/TevDrawing.h"
+#include "drafting/TevLinks.h"
 #include "drafting/TevText.h"
 #include "knowledge/Parameter.h"
 
@@ -92,6 +93,9 @@ public:
     explicit Leader(Position end) : Implements(LateType("DrwLeader")), end_(end) {}
 
     Position End() const { return end_; }
+    const TevIDftLinkableObject_var& Anchor() const { return anchor_; }
+
+    HRESULT AnchorOn(const TevIDrawItem_var& item) override;
     void GetEndPoint(double& x, double& y) override {
         x = end_.x;
         y = end_.y;
@@ -99,11 +103,15 @@ public:
     TevIDrwLeaderEnd_var GetEndElement() override { return Face<TevIDrwLeaderEnd>(FirstChild<Feature>()); }
 
 private:
+    void OnRemoved() override { anchor_ = nullptr; }
+
     Position end_;
+    TevIDftLinkableObject_var anchor_;
 };
 
 /// The father of its leader and, once attached, of its associative position.
-class Balloon final : public Implements<Placed<Text>, TevIDftAnnotation, TevIDftBalloon, TevIDrwEltWithLeader> {
+class Balloon final : public Implements<Placed<Text>, TevIDftAnnotation, TevIDftBalloon, TevIDrwEltWithLeader,
+                                        TevIDrwAnnotation, TevIDrwEltInView> {
 public:
     explicit Balloon(TevUnicodeString text) : Implements(LateType("DrwBalloon"), std::move(text)) {}
 
@@ -112,11 +120,15 @@ public:
 
     /// Makes the balloon follow the object that a drawing link designates, and no other.
     void AttachTo(const TevBaseUnknown_var& link);
+    /// Null when it follows nothing, or what is gone.
+    TevIDftLinkableObject_var Followed() const;
 
     HRESULT GetText(TevUnicodeString& text) override;
     HRESULT SetText(const TevUnicodeString& text) override;
     int GetNbLeader() override { return FirstLeader() ? 1 : 0; }
     HRESULT GetLeader(TevIDrwLeader_var& leader, int index) override;
+    HRESULT AssociateGeometry(const TevIDrawItem_var& item, double, bool) override;
+    TevBaseUnknown_var GetView() override { return Face<TevISpecObject>(Father() ? Father()->Father() : nullptr); }
 };
 
 }  // namespace host
