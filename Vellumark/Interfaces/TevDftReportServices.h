@@ -16,6 +16,56 @@ TEV_DECLARE_HANDLE(TevIType);
 /// Services around reports that belong to no one feature.
 class VELLUMOD_API TevDftReportServices {
 public:
+    // What can be reported
+
+    /// Appends a record for each property that the library computes itself. The caller deletes the records.
+    static HRESULT GetBOMPropertiesNLSName(TevListPtrTevReportAttrInfos& records);
+
+    /// Appends the attributes of the product types, and then, unless that fails, the library's own records.
+    static HRESULT GetAllAttrInfos(TevListValTevAttributeInfos& attributes, TevListPtrTevReportAttrInfos& records);
+
+    /// Appends the types whose attributes can be reported.
+    static HRESULT ListAllTypes(TevListValTevIType_var& types);
+
+    /// 1 when a parameter of a report or of a line stands for the property `id`.
+    static unsigned char IsPropertyParm(TevBaseUnknown* owner, TevIKveParm* parameter, const TevUnicodeString& id);
+
+    // Products and materials
+
+    /// The host's rendering style; 0 when it cannot be read. Writing saves the settings at once.
+    static int DrwReadRenderingStyleFromSettings();
+    static void DrwWriteRenderingStyleToSettings(int style);
+
+    /// Loads the materials under a root product. The rendering style is as before, however it ends.
+    static HRESULT SmartLoadMaterial(TevIPrdObject_var root);
+
+    /// The product's material as the property `id` shows it; `label` is untouched when there is none.
+    static HRESULT GetAssocMaterialLabel(TevBaseUnknown* product, TevUnicodeString& label,
+                                         const TevUnicodeString& id);
+
+    /// The engineering part of a product.
+    static HRESULT GetCorrespondingPart(TevBaseUnknown_var& product, TevBaseUnknown_var& part);
+
+    /// Loads the engineering structure, which stays loaded as long as the bag holds it.
+    static HRESULT LoadPartStructure(TevBaseUnknown_var part, TevOmbLifeCycleRootsBag& bag);
+
+    // Items, tables and holders
+
+    /// The item number that a label stands for. `numeric`, which the caller presets, becomes 1 for a text
+    /// that starts with 1 to 9; while it is 0 the text is read as letters.
+    static int GetNumericText(TevUnicodeString text, unsigned char& numeric);
+
+    /// The table that shows an item; else, with S_FALSE, the first that can take it as its next; else E_FAIL
+    /// with `table` untouched.
+    static HRESULT GetReportItem(TevBaseUnknown* report, int item, TevIReportTable_var& table);
+
+    /// What lists a view's reports: its drawing or layout, or a 3D-annotation view itself. Untouched for any
+    /// other object.
+    static HRESULT GetReportsFromView(TevBaseUnknown* view, TevIReports_var& holder);
+
+    /// Applies a bill-of-material style of the drawing's standard.
+    static HRESULT ApplyBOMStyle(TevBaseUnknown* bom, TevUnicodeString& style);
+
     // Version marks
 
     /// The data version of a report, bill of material or line: 0 or 1. E_INVALIDARG for another feature.

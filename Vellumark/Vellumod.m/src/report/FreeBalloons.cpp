@@ -1,0 +1,82 @@
+// Lets the balloons placed by hand follow their instance from one line to another.
+#include "report/FreeBalloons.h"
+
+#include "TevEReportBuild.h"
+#include "base/Drafting.h"
+#include "base/Features.h"
+#include "drafting/TevLinks.h"
+#include "report/Tracking.h"
+
+namespace {
+
+TevISpecObject_var GetPositioningElement(const TevIDrwAssociativePosition_var& position) {
+    TevISpecObject_var element = position->GetElement();
+    CheckHandle(element);
+    return element;
+}
+
+/// The link to the product that a component of a balloon is attached to; else null.
+TevIDftLinkableObject_var AttachedLinkOf(const TevIDrwAssociativePosition_var& position) {
+    const TevIDrwConnector_var connector = position ? GetPositioningElement(position) : nullptr;
+    const TevIDftLinkableObject_var link = connector ? connector->GetLink() : nullptr;
+    return link && CheckHandle(link->GetLinkedProduct(0)) ? link : nullptr;
+}
+
+}  // namespace
+
+HRESULT FreeBalloons::Relink() {
+    const TevISpecObject_var holder = FatherOf(report_);
+    TEV_REQUIRE_HANDLE(holder, E_UNEXPECTED);
+    TevIDrawing_var drawing = holder;
+    if (!drawing) return S_OK;
+
+    TevListValTevBaseUnknown_var balloons;
+    TevEReportBuild::GetComponentsFromDocument(drawing, balloons);
+    for (const auto& balloon : Each<TevIDftBalloon>(balloons)) TEV_RETURN_IF_FAILED(Relink(balloon));
+    return S_OK;
+}
+
+HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
+    const TevISpecObject_var feature = balloon;
+    const TevIDrwParmLinks_var text = balloon;
+    if (!CheckHandle(feature) || !CheckHandle(text)) return S_FALSE;
+    // Generated balloons first: they may show a provisional number, which no line owns.
+    if (!BalloonLinesOf(feature).IsEmpty()) return S_FALSE;
+    const TevListValTevIKveParm_var shown = LinkedParameters(text);
+    if (shown.Size() != 1) return S_FALSE;
+
+    const TevISpecObject_var owner = TevKve_GetFather(shown[1]);
+    TEV_REQUIRE_HANDLE(owner, E_UNEXPECTED);
+    const TevIReportLine_var formerLine = owner;
+    TEV_REQUIRE_HANDLE(formerLine, S_FALSE);
+    // A line that was removed belongs to no report any more.
+    if (const auto itsReport = FatherOf(owner); itsReport && itsReport != report_) return S_FALSE;
+
+    for (const auto& component : feature->ListComponents()) {
+        const TevIDftLinkableObject_var link = AttachedLinkOf(component);
+        if (!link) continue;
+        const TevIReportLine_var line = LineOf(link);
+        if (!line && !FatherOf(owner)) continue;
+
+        TevIKveParm_var parameter;
+        (line ? line : formerLine)->GetPropertyParm(shown[1]->GetParmName(), parameter);
+        if (!parameter) continue;
+        TEV_RETURN_IF_FAILED(ShowInBalloon(balloon, parameter, shown[1]));
+        Redraw(balloon);
+        return S_OK;
+    }
+    return S_FALSE;
+}
+
+TevIReportLine_var FreeBalloons::LineOf(const TevIDftLinkableObject_var& link) {
+    if (!lineOfInstance_) {
+        lineOfInstance_.emplace();
+        for (const auto& line : Each<TevIReportLine>(report_->GetListReportLines())) {
+            for (const auto& tracker : Each<TevIAnnInstTracker>(line->GetAssocInstTrackers())) {
+                for (const auto& instance : InstancesOf(tracker)) lineOfInstance_->emplace(instance, line);
+            }
+        }
+    }
+    const auto found = lineOfInstance_->find(InstanceOfLink(link));
+    return found == lineOfInstance_->end() ? nullptr : found->second;
+}

@@ -1,0 +1,90 @@
+// Matches the lines of a report to the scanned references, and numbers the new ones after them.
+#include "report/LineBuild.h"
+
+#include "TevEReportBuild.h"
+#include "base/Attribute.h"
+#include "report/FindNumbers.h"
+#include "report/Stored.h"
+#include "report/TevEReport.h"
+#include "report/Tracking.h"
+
+LineBuild::LineBuild(TevIReport_var report, TevProductScan& scan, LabelType labelType)
+    : report_(std::move(report)), scan_(scan), labelType_(labelType) {
+    TevListValTevUnicodeString ids, titles;
+    Note(report_->GetReportedProperties(ids, titles));
+    findNumbersShown_ = ShowsFindNumbers(ids, titles);
+}
+
+HRESULT LineBuild::Run(BuildMode mode) {
+    // They name items by number, which any renumbering since the last build has made wrong.
+    report_->SetItemLists({});
+    if (mode == BuildMode::FromScratch) TEV_RETURN_IF_FAILED(RemoveAllLines());
+    Note(TevEReportBuild::SynchronizeInstTrackers(scan_, report_));
+
+    const auto lines = Each<TevIReportLine>(report_->GetListReportLines());
+    for (const auto& line : lines) productsWithLines_.insert(ProductOf(line));
+    for (const auto& line : lines) MatchLine(line);
+    return AppendNewLines();
+}
+
+HRESULT LineBuild::RemoveAllLines() {
+    const auto lines = Each<TevIReportLine>(report_->GetListReportLines());
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const int item = (*line)->GetItemNumber();
+        bool hasRow = true;
+        (*line)->GetVisibleInRepTable(hasRow);
+        if (item >= 1) TEV_REQUIRE_OK(report_->RemoveLine(item, hasRow), E_UNEXPECTED);
+        report_->UpdateItemNumbers(item, ToInt(Renumbering::AfterRemoval), 0);
+    }
+    return S_OK;
+}
+
+/// A line keeps its product, or takes the one that has replaced it on all its instances, or has lost it.
+void LineBuild::MatchLine(const TevIReportLine_var& line) {
+    const TevBaseUnknown_var product = ProductOf(line);
+    if (Entry* own = scan_.FindReference(product); own && !own->hasLine) return Fill(line, *own);
+
+    TevIReportLine_var tracking = line;
+    TevListValTevBaseUnknown_var instances;
+    TevEReportBuild::RetrieveListOfInstancesFromReportLine(tracking, instances);
+    Entry* successor = scan_.FindReferenceByOccurrences(instances);
+    if (successor && !successor->hasLine &&
+        CheckWithMessage(!productsWithLines_.contains(successor->reference), "Unexpected situation")) {
+        Note(line->SetAssociatedComponent(successor->reference.get()));
+        return Fill(line, *successor);
+    }
+
+    // Only a blank line of the user's was never shown by a build.
+    const bool isUsersBlankLine = !product && instances.IsEmpty() && !Attribute(line, Stored::kVisible);
+    if (!isUsersBlankLine) Note(TevEReportBuild::ManageDeletedProducts(report_, line));
+}
+
+HRESULT LineBuild::AppendNewLines() {
+    if (std::ranges::all_of(scan_.Entries(), &Entry::hasLine)) return S_OK;
+    const int count = report_->GetNumberOfItems();
+    TEV_REQUIRE(count >= 0, E_UNEXPECTED);
+    // While items keep their numbers the count is the tables', which may not have all lines yet.
+    int last = std::max(count, HighestItemNumber(*report_.get()));
+
+    for (Entry& entry : scan_.Entries()) {
+        if (entry.hasLine) continue;
+        const TevIReportLine_var line = TevEReportBuild::AddReportLine(report_);
+        if (!CheckHandle(line)) {
+            Note(E_UNEXPECTED);
+            continue;
+        }
+        Note(line->SetAssociatedComponent(entry.reference.get()));
+        Note(line->SetItemNumber(++last, ToInt(labelType_)));
+        Note(line->ShowInRepTable());
+        Note(line->SetIsAFakePart(entry.isFakePart));
+        Fill(line, entry);
+    }
+    return S_OK;
+}
+
+void LineBuild::Fill(const TevIReportLine_var& line, Entry& entry) {
+    entry.hasLine = true;
+    Note(line->SetAssocInstTrackers(entry.trackers));
+    if (findNumbersShown_) Note(TevEReportBuild::AddFindNumberOnReportLine(scan_, line));
+    Note(line->Update());
+}

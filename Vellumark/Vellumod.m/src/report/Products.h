@@ -1,0 +1,24 @@
+// What the report reads of the host's products.
+#pragma once
+
+#include "base/Checks.h"
+#include "knowledge/TevTypes.h"
+#include "product/TevProduct.h"
+
+/// The reference of a product, which for a reference is itself; null when there is none.
+TevIPrdObject_var ReferenceOf(const TevIPrdObject_var& product);
+
+/// The occurrence of a reference taken as a root; null on failure.
+HRESULT GetRootOccurrence(const TevIPLMNavReference_var& reference, TevIPLMNavOccurrence_var& occurrence);
+
+/// The material applied to the first representation of a reference; null when there is none.
+HRESULT GetAppliedMaterial(const TevIPLMNavReference_var& reference, TevBaseUnknown_var& material);
+
+/// Null when the object has no attributes, or not this one.
+TevIAttrValue_var AttributeOf(const TevIInstance_var& object, const TevUnicodeString& name);
+
+/// How much of a fake part one engineering instance stands for; 0 when it does not say.
+double QuantityOf(const TevIInstance_var& instance);
+
+/// S_OK when a feature may link to this product; E_INVALIDARG for a product of the feature's own document.
+HRESULT CheckInAnotherDocument(const TevILinkableObject_var& product, const TevILinkableObject_var& feature);

@@ -1,0 +1,71 @@
+// The instances and find numbers that a tracker stores.
+#include "report/TevEAnnInstTracker.h"
+
+#include "base/Attribute.h"
+#include "drafting/TevLinks.h"
+#include "product/TevProduct.h"
+#include "report/Tracking.h"
+
+namespace {
+constexpr const char* kInstance = "TrackedInstance";
+constexpr const char* kInstanceList = "TrackedInstanceList";
+constexpr const char* kFindNumbers = "FindNumberList";
+}  // namespace
+
+HRESULT TevEAnnInstTracker::GetTrackedInstance(TevBaseUnknown_var& instance) {
+    const Attribute tracked(this, kInstance);
+    TEV_REQUIRE_HANDLE(tracked, E_UNEXPECTED);
+
+    TevIDftLinkableObject_var link;
+    const HRESULT result =
+        TevDfsLinksToolbox::GetExternalObject(link, tracked.Access(), tracked.Key(), 1, kLinkFlavour, false);
+    if (link) instance = InstanceOfLink(link);
+    return result;
+}
+
+HRESULT TevEAnnInstTracker::SetTrackedInstance(TevBaseUnknown* instance) {
+    return Track(instance, kInstance, false);
+}
+
+HRESULT TevEAnnInstTracker::GetTrackedInstanceList(TevListValTevBaseUnknown_var& instances) {
+    const Attribute list(this, kInstanceList);
+    TEV_REQUIRE_HANDLE(list, E_UNEXPECTED);
+
+    for (int position = 1, size = list.Size(); position <= size; ++position) {
+        TevBaseUnknown_var object;
+        list.GetLink(object, position);
+        if (TevILinkableObject_var linkable = object) instances.Append(std::move(linkable));
+    }
+    return S_OK;
+}
+
+HRESULT TevEAnnInstTracker::AddTrackedInstance(TevBaseUnknown* instance, bool clearFirst) {
+    return Track(instance, kInstanceList, clearFirst);
+}
+
+HRESULT TevEAnnInstTracker::Track(TevBaseUnknown* instance, const char* attributeName, bool clearInstead) {
+    TEV_REQUIRE_POINTER(instance, E_UNEXPECTED);
+    const TevIDftLinkableObject_var link = instance;
+    TEV_REQUIRE_HANDLE(link, E_UNEXPECTED);
+    const bool isProduct = static_cast<bool>(link->GetLinkedProduct(0));
+    if (!isProduct) TEV_REQUIRE_HANDLE(TevIPLMNavInstance_var(instance), E_UNEXPECTED);
+
+    const Attribute tracked(this, attributeName);
+    TEV_REQUIRE_HANDLE(tracked, E_UNEXPECTED);
+    if (clearInstead) return tracked.Unset();
+    if (!isProduct) return tracked.PutLink(instance);
+    return TevDfsLinksToolbox::SetExternalObject(link, tracked.Access(), tracked.Key(), 0);
+}
+
+HRESULT TevEAnnInstTracker::GetFindNumberList(TevListValTevUnicodeString& findNumbers) {
+    const Attribute stored(this, kFindNumbers);
+    TEV_REQUIRE_HANDLE(stored, E_UNEXPECTED);
+    findNumbers.Append(stored.Texts());
+    return S_OK;
+}
+
+HRESULT TevEAnnInstTracker::SetFindNumberList(TevListValTevUnicodeString findNumbers) {
+    const Attribute stored(this, kFindNumbers);
+    TEV_REQUIRE_HANDLE(stored, E_UNEXPECTED);
+    return stored.SetTexts(findNumbers);
+}

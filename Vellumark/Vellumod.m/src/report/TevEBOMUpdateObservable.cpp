@@ -1,0 +1,189 @@
+// Tells whether a bill of material is up to date, by a signature of its product that is taken afresh each time.
+#include "report/TevEBOMUpdateObservable.h"
+
+#include "TevIDftBOM.h"
+#include "base/Attribute.h"
+#include "base/Features.h"
+#include "report/FindNumbers.h"
+#include "report/LineValues.h"
+#include "report/Products.h"
+#include "report/Tracking.h"
+#include "system/TevServices.h"
+
+namespace {
+
+constexpr int kHashAlgorithm = 2;
+constexpr const char* kModificationMark = "C_modified";
+
+/// The text that changes with every edit of a component; empty when it has none.
+TevUnicodeString SynchroStampOf(const TevIOmbLinkSynchroStamp_var& component) {
+    constexpr unsigned char kUuidSelector = 2;
+    constexpr int kHexadecimal = 16;
+    TevOmxAny stamp;
+    TevUuid uuid{};
+    if (!component || FAILED(component->GetSynchroStamp(TevOmxAny::CreateByte(kUuidSelector), stamp))) return {};
+    stamp.GetUuid(uuid);
+    return TevOMYBinaryHelpers::Convert(
+        uuid, kHexadecimal,
+        "***ERROR*** TevEDrwUpdateObservable - Unable to convert an Uuid into a string using format == 16");
+}
+
+TevUnicodeString GetMaterialSignature(const TevBaseUnknown_var& reference) {
+    TevBaseUnknown_var material;
+    GetAppliedMaterial(reference, material);
+    TevUnicodeString mark;
+    if (const TevIKveObject_var object = material) {
+        TevKveObjectAttrReadServices::GetValueAsString(object, kModificationMark, mark);
+    }
+    return mark + SynchroStampOf(material);
+}
+
+/// One signature under way.
+class Signature {
+public:
+    Signature() { VRQSysHash_Init(kHashAlgorithm, digest_); }
+
+    void AddReport(const TevIReport_var& report, TevProductScan& scan) {
+        if (FAILED(report->GetReportedProperties(ids_, titles_))) ids_ = titles_ = {};
+        if (std::ranges::any_of(ids_, [](const auto& id) { return SourceOf(id, "") == ValueSource::Material; })) {
+            for (const auto& entry : scan.Entries()) Add(GetMaterialSignature(entry.reference));
+        }
+        for (int column = 1; column <= ids_.Size(); ++column) {
+            if (SourceOf(ids_[column], titles_[column]) == ValueSource::Instances)
+                instanceIds_.Append(ids_[column]);
+        }
+
+        const bool findNumbersShown = ShowsFindNumbers(ids_, titles_);
+        for (const auto& entry : scan.Entries()) {
+            for (const auto& link : entry.links) AddOccurrence(entry, InstanceOfLink(link));
+            if (findNumbersShown) AddFindNumbers(entry);
+        }
+    }
+
+    TevUnicodeString Finish() {
+        std::vector<unsigned char> bytes;
+        VRQSysHash_Final(digest_, bytes);
+        TevUnicodeString text, digits;
+        for (const unsigned char byte : bytes) {
+            digits.BuildFromNum(byte, "%02x");
+            text += digits;
+        }
+        return text;
+    }
+
+private:
+    /// What a reference gives to each of its occurrences.
+    struct ReferenceTexts {
+        TevListValTevUnicodeString values;  ///< One for each column.
+        TevUnicodeString marks;
+    };
+
+    void Add(const TevUnicodeString& text) {
+        VRQSysHash_Update(digest_, text.ConvertToChar(), text.Bytes().size());
+    }
+
+    /// With an end mark, so that neighbours cannot trade characters unnoticed.
+    void AddItem(const TevUnicodeString& text) { Add(text + "\n"); }
+
+    void AddOccurrence(const TevProductScan::Entry& entry, const TevBaseUnknown_var& placed) {
+        TevIPLMNavInstance_var instance;
+        TevIPLMNavReference_var reference;
+        if (const TevIPLMNavOccurrence_var occurrence = placed) {
+            occurrence->GetRelatedInstance(instance);
+            instance ? instance->GetInstantiatedReference(reference) : occurrence->GetRelatedReference(reference);
+            if (CheckHandle(reference)) AddValues(reference, instance);
+        }
+        // A fake part has no occurrence, and a deformed component shows the values of another reference.
+        if (reference != entry.reference) AddValues(entry.reference, nullptr);
+        if (entry.isFakePart) {
+            TevUnicodeString quantity;
+            quantity.BuildFromNum(QuantityOf(placed), "%.17g");
+            AddItem(quantity);
+        }
+        for (const auto& id : instanceIds_) AddItem(InstanceValueOf(placed, id));
+    }
+
+    void AddValues(const TevBaseUnknown_var& reference, const TevBaseUnknown_var& instance) {
+        const ReferenceTexts& texts = TextsOf(reference);
+        TevUnicodeString findNumber;
+        for (int column = 1; column <= texts.values.Size(); ++column) {
+            if (titles_[column] == PropertyId::kFindNumber) {
+                if (const auto value = AttributeOf(instance, ids_[column])) findNumber = value->AsString();
+            }
+            Add(texts.values[column]);
+            Add(findNumber);
+        }
+        Add(texts.marks);
+    }
+
+    void AddFindNumbers(const TevProductScan::Entry& entry) {
+        TevListValTevUnicodeString findNumbers;
+        ListFindNumbers(entry, findNumbers);
+        for (const auto& findNumber : findNumbers) AddItem(findNumber);
+    }
+
+    const ReferenceTexts& TextsOf(const TevBaseUnknown_var& reference) {
+        const auto [found, isNew] = texts_.try_emplace(reference);
+        ReferenceTexts& texts = found->second;
+        if (!isNew) return texts;
+        const TevIKveObject_var object = reference;
+        TEV_REQUIRE_HANDLE(object, texts);
+
+        // A property that the reference lacks repeats the value before it; stored signatures rely on that.
+        TevUnicodeString value;
+        for (const auto& id : ids_) {
+            TevKveObjectAttrReadServices::GetValueAsString(object, id, value);
+            texts.values.Append(value);
+        }
+        TevKveObjectAttrReadServices::GetValueAsString(object, kModificationMark, value);
+        texts.marks = value + SynchroStampOf(reference);
+        return texts;
+    }
+
+    VRQSysHashContext digest_{};
+    TevListValTevUnicodeString ids_, titles_;
+    TevListValTevUnicodeString instanceIds_;  ///< The columns whose values come from the instances.
+    std::unordered_map<TevBaseUnknown_var, ReferenceTexts> texts_;
+};
+
+}  // namespace
+
+HRESULT TevEBOMUpdateObservable::ComputeSignature(const TevIReport_var& report, TevUnicodeString& signature) {
+    TEV_REQUIRE_HANDLE(report, E_INVALIDARG);
+    const TevIDftBOM_var bom = report;
+    TEV_REQUIRE_HANDLE(bom, E_UNEXPECTED);
+    TevBaseUnknown_var root;
+    bom->GetPointedRootProduct(root);
+
+    Signature content;
+    if (const auto options = root ? ScanOptions::Of(bom) : std::nullopt) {
+        TevProductScan scan(*options);
+        scan.Scan(root.get());
+        content.AddReport(report, scan);
+    }
+    signature = content.Finish();
+    return S_OK;
+}
+
+HRESULT TevEBOMUpdateObservable::StoreSignature(const TevIReport_var& report) {
+    TevUnicodeString signature;
+    TEV_REQUIRE_HANDLE(report, E_UNEXPECTED);
+    TEV_RETURN_IF_FAILED(ComputeSignature(report, signature));
+    return StoreStamp(report, signature);
+}
+
+bool TevEBOMUpdateObservable::IsUpToDate() {
+    const TevISpecObject_var feature = this;
+    const Attribute stamp(this, kStampAttribute);
+    if (!feature || !stamp) return false;
+
+    TevUnicodeString signature;
+    if (SUCCEEDED(ComputeSignature(this, signature)) && signature == stamp.Text()) return true;
+    feature->SetUpToDate(false);
+    return false;
+}
+
+bool TevEBOMUpdateObservable::IsFeatureUpToDate() {
+    const TevISpecObject_var feature = this;
+    return !feature || feature->IsUpToDate(nullptr);
+}

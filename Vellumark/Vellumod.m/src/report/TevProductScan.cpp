@@ -1,0 +1,274 @@
+// The walk of a product structure, and of the engineering structure beside it for fake parts.
+#include "report/TevProductScan.h"
+
+#include "TevDftReportServices.h"
+#include "TevIDftBOM.h"
+#include "base/Configuration.h"
+#include "base/Lists.h"
+#include "base/Names.h"
+#include "base/Traces.h"
+#include "drafting/TevGenVersion.h"
+#include "drafting/TevLinks.h"
+#include "product/TevEngineering.h"
+#include "report/Products.h"
+
+namespace {
+
+/// From this generation version on, a product that is not manufacturable counts as a phantom.
+constexpr int kManufacturabilityVersion = 6425003;
+
+bool IsManufacturable(const TevBaseUnknown_var& reference) {
+    const TevIAttrValue_var value = AttributeOf(reference, "V_IsManufacturable");
+    if (!value) return true;
+    TevUnicodeString text = value->AsString();
+    text.ToLower();
+    return text == "true";
+}
+
+bool IsExcluded(const TevIPLMNavOccurrence_var& occurrence) {
+    TevIPLMNavInstance_var instance;
+    if (occurrence) occurrence->GetRelatedInstance(instance);
+    const TevIPrdSynchroEBOMProperties_var flags = instance;
+    return flags && flags->IsExcluded();
+}
+
+bool AreAllChildrenExcluded(const TevIPLMNavOccurrence_var& occurrence) {
+    TevListValTevIPLMNavOccurrence_var children;
+    occurrence->ListChildOccurrences(children);
+    return !children.IsEmpty() && std::ranges::all_of(children, IsExcluded);
+}
+
+bool IsFakePart(const TevBaseUnknown_var& part) {
+    bool visible = true;
+    const auto value = AttributeOf(part, TevDataLevel::AlternateModelActive() ? "isWosVisible" : "V_isWosVisible");
+    if (value) value->GetBool(visible);
+    return !visible;
+}
+
+/// Null for a product that the engineering structure does not have.
+TevIPLMNavReference_var PartOf(const TevBaseUnknown_var& product) {
+    TevBaseUnknown_var part;
+    PartAuthoringServices::GetCorrespondingPart(product, part);
+    return part;
+}
+
+/// The reference of which this one is a deformed copy; null when there is none or it cannot be opened.
+TevIPrdObject_var OpenDeformabilityTarget(const TevIPrdDeformabilityTarget_var& reference) {
+    const auto target = reference ? reference->GetDeformabilityTarget() : std::nullopt;
+    if (!target) return nullptr;
+
+    TevAdpProtectedOpener opener(TevAdpProtectedCompletionParametersFactory::Authoring());
+    opener.AddElement(target->GetId());
+    TevOmbLoadingModeRuleSet rules;
+    rules.ApplyPredefinedRules(0);
+    TevPLMComponentData data;
+    TevOmbLifeCycleRootsBag bag;
+    TevIPrdObject_var opened;
+    if (SUCCEEDED(opener.CompleteAndOpen(rules, data, bag))) data.GetComponent(opened);
+    return opened;
+}
+
+}  // namespace
+
+std::optional<ScanOptions> ScanOptions::Of(const TevIDftBOM_var& bom) {
+    int version = 0, type = 0, phantoms = 0, fakeParts = 0, deformed = 0;
+    if (const TevIDftGenVersion_var stamped = bom) stamped->GetGenVersion(version);
+    TEV_REQUIRE_OK(bom->GetBOMType(type), std::nullopt);
+    TEV_REQUIRE_OK(bom->GetPhantomProductsVisibility(phantoms), std::nullopt);
+    TEV_REQUIRE_OK(bom->GetFakePartsVisibility(fakeParts), std::nullopt);
+    TEV_REQUIRE_OK(bom->GetDeformedComponentsVisibility(deformed), std::nullopt);
+    return ScanOptions{version, BomType{type} != BomType::AllLevels, phantoms != 0, fakeParts != 0, deformed != 0};
+}
+
+// The product structure
+
+HRESULT TevProductScan::Scan(TevBaseUnknown* root) {
+    TEV_REQUIRE_POINTER(root, E_INVALIDARG);
+    root_ = TevIProduct_var(root);
+    TEV_REQUIRE_HANDLE(root_, E_UNEXPECTED);
+    if (ScanRoot() == S_OK) return S_OK;
+    entries_.clear();
+    entryOfReference_.clear();
+    return E_FAIL;
+}
+
+HRESULT TevProductScan::ScanRoot() {
+    if (options_.fakePartsShown || !g_switches.skipFakeParts) {
+        TevDftReportServices::LoadPartStructure(root_, loadedRoots_);
+    }
+    if (options_.fakePartsShown) Note(BuildFakePartList());
+
+    TevIPLMNavOccurrence_var occurrence = root_;
+    if (!occurrence) TEV_REQUIRE_SUCCEEDED(GetRootOccurrence(root_, occurrence), E_UNEXPECTED);
+    TevListValTevIPLMNavOccurrence_var children;
+    const HRESULT listed = occurrence->ListChildOccurrences(children);
+    Note(listed);
+
+    singlePartRoot_ = SUCCEEDED(listed) && children.IsEmpty() && entries_.empty();
+    if (singlePartRoot_) return AddOccurrence(root_);
+    ScanChildren(children);
+    return S_OK;
+}
+
+void TevProductScan::ScanChildren(const TevListValTevIPLMNavOccurrence_var& children) {
+    for (const auto& child : children) {
+        TevIPLMNavInstance_var instance;
+        if (CheckHandle(child)) child->GetRelatedInstance(instance);
+        path_.Append(instance);
+        Note(CheckHandle(path_[path_.Size()]) ? ScanProduct(child) : E_UNEXPECTED);
+        path_.RemovePosition(path_.Size());
+    }
+}
+
+HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence) {
+    const TevIPrdObject_var product = occurrence;
+    TEV_REQUIRE_HANDLE(product, E_UNEXPECTED);
+    const TevIPrdObject_var reference = ReferenceOf(product);
+    TEV_REQUIRE_HANDLE(reference, E_UNEXPECTED);
+    TEV_TRACE_SCOPE(g_scanTrace, "TevProductScan::ScanProduct", "Scaning the sub product of %s @=%X\n",
+                    {__TevDbiAliasName(product), product.Identity()});
+    if (IsExcluded(occurrence)) return S_OK;
+    TEV_TRACE(g_scanTrace, "%sCurrent Child reference is %s @=%X\n", __TevDbiAliasName(reference),
+              reference.Identity());
+
+    const TevIPLMProducts_var products = occurrence;
+    TEV_REQUIRE_HANDLE(products, E_UNEXPECTED);
+    int childCount = 0;
+    TEV_REQUIRE_SUCCEEDED(products->GetChildrenCount(childCount), E_UNEXPECTED);
+
+    const Traits& traits = TraitsOf(reference);
+    if (childCount == 0 && traits.madeOfFakeParts) return S_OK;
+
+    // Below the first level, a first-level scan is inside a hidden phantom.
+    const int level = path_.Size();
+    const bool held =
+        options_.firstLevelOnly && (level == 1 || !traits.phantom || (level == 2 && pendingChildren_ > 0));
+    const bool terminal = held || childCount == 0 || AreAllChildrenExcluded(occurrence);
+    return terminal ? ScanTerminal(occurrence, reference, traits, childCount) : Descend(occurrence);
+}
+
+/// Lists a product, what stands in for it, or, for a hidden phantom of the first level, its children.
+HRESULT TevProductScan::ScanTerminal(const TevIPLMNavOccurrence_var& occurrence, const TevIPrdObject_var& reference,
+                                     const Traits& traits, int childCount) {
+    const bool hidden = traits.phantom && !options_.phantomsShown;
+    if (hidden && !options_.firstLevelOnly) return S_OK;
+    if (hidden && pendingChildren_ == 0) pendingChildren_ = childCount;
+
+    if (traits.undeformed) return AddOccurrence(traits.undeformed);
+    if (hidden) return Descend(occurrence);
+    if (path_.Size() == 2 && pendingChildren_ > 0) --pendingChildren_;
+    return AddOccurrence(reference);
+}
+
+HRESULT TevProductScan::Descend(const TevIPLMNavOccurrence_var& occurrence) {
+    TevListValTevIPLMNavOccurrence_var children;
+    TEV_RETURN_IF_FAILED(occurrence->ListChildOccurrences(children));
+    ScanChildren(children);
+    return S_OK;
+}
+
+const TevProductScan::Traits& TevProductScan::TraitsOf(const TevIPrdObject_var& reference) {
+    const auto [found, isNew] = traits_.try_emplace(reference);
+    Traits& traits = found->second;
+    if (!isNew) return traits;
+
+    const TevIPrdSynchroEBOMProperties_var flags = reference;
+    traits.phantom = (flags && flags->IsPhantom()) ||
+                     (options_.version >= kManufacturabilityVersion && !IsManufacturable(reference));
+    if (!options_.deformedShown) traits.undeformed = OpenDeformabilityTarget(reference);
+
+    const bool listsFakeLeaves = options_.fakePartsShown && !options_.firstLevelOnly;
+    if (const TevIPLMNavReference_var part = listsFakeLeaves ? PartOf(reference) : nullptr) {
+        TevListPtrTevIPLMNavEntity children;
+        Note(part->ListChildEntities(children, 0));
+        traits.madeOfFakeParts = !children.IsEmpty();
+    }
+    return traits;
+}
+
+/// Records the occurrence at the end of the current path under `reference`.
+HRESULT TevProductScan::AddOccurrence(const TevIPrdObject_var& reference) {
+    if (!IsInEngineeringFirstLevel(reference)) return S_OK;
+    TevIDftLinkableObject_var link;
+    TEV_REQUIRE_SUCCEEDED(TevDfsLinksToolbox::BuildDftLink(link, root_, path_), E_UNEXPECTED);
+    EntryOf(reference).links.Append(std::move(link));
+    return S_OK;
+}
+
+/// A first level with fake parts is the engineering structure's: a part that lies elsewhere in it is left out.
+bool TevProductScan::IsInEngineeringFirstLevel(const TevBaseUnknown_var& reference) const {
+    if (!engineeringFirstLevel_) return true;
+    const TevIPLMNavReference_var part = PartOf(reference);
+    return !part || engineeringFirstLevel_->contains(part);
+}
+
+TevProductScan::Entry& TevProductScan::EntryOf(const TevBaseUnknown_var& reference) {
+    const auto [found, isNew] = entryOfReference_.try_emplace(reference, entries_.size());
+    if (isNew) entries_.emplace_back().reference = reference;
+    return entries_[found->second];
+}
+
+// The engineering structure
+
+HRESULT TevProductScan::BuildFakePartList() {
+    const TevIPLMNavReference_var rootPart = PartOf(root_);
+    TEV_REQUIRE_HANDLE(rootPart, S_FALSE);
+    TevListPtrTevIPLMNavEntity instances;
+    TEV_REQUIRE_SUCCEEDED(rootPart->ListChildEntities(instances, 0), E_UNEXPECTED);
+    TEV_RETURN_IF_FAILED(CollectFakeParts(instances));
+    if (!options_.firstLevelOnly || entries_.empty()) return S_OK;
+
+    engineeringFirstLevel_.emplace();
+    for (const auto& instance : Each<TevIPLMNavInstance>(instances)) {
+        TevIPLMNavReference_var part;
+        Note(instance->GetInstantiatedReference(part));
+        engineeringFirstLevel_->insert(part);
+    }
+    return S_OK;
+}
+
+HRESULT TevProductScan::CollectFakeParts(const TevListPtrTevIPLMNavEntity& instances) {
+    for (const auto& instance : All<TevIPLMNavInstance>(instances)) {
+        TEV_REQUIRE_HANDLE(instance, E_UNEXPECTED);
+        TevIPLMNavReference_var part;
+        Note(instance->GetInstantiatedReference(part));
+        if (!part) continue;
+
+        TevListPtrTevIPLMNavEntity children;
+        if (!options_.firstLevelOnly) TEV_REQUIRE_SUCCEEDED(part->ListChildEntities(children, 0), E_UNEXPECTED);
+        if (!children.IsEmpty()) {
+            Note(CollectFakeParts(children));
+        } else if (IsFakePart(part)) {
+            // No path of products leads to a fake part. Its instance tells it apart and holds its quantity.
+            Entry& entry = EntryOf(part);
+            entry.isFakePart = true;
+            entry.links.Append(instance);
+        }
+    }
+    return S_OK;
+}
+
+// Look-ups
+
+TevProductScan::Entry* TevProductScan::FindReference(const TevBaseUnknown_var& reference) {
+    const auto found = entryOfReference_.find(reference);
+    return found == entryOfReference_.end() ? nullptr : &entries_[found->second];
+}
+
+TevProductScan::Entry* TevProductScan::FindReferenceByOccurrences(const TevListValTevBaseUnknown_var& occurrences) {
+    if (occurrences.IsEmpty()) return nullptr;
+    if (entryOfOccurrence_.empty()) {
+        for (Entry& entry : entries_) {
+            for (const auto& link : entry.links) entryOfOccurrence_.emplace(link.Identity(), &entry);
+        }
+    }
+
+    const auto entryOf = [this](const TevBaseUnknown_var& occurrence) {
+        const auto found = entryOfOccurrence_.find(occurrence.Identity());
+        return found == entryOfOccurrence_.end() ? nullptr : found->second;
+    };
+    Entry* entry = entryOf(occurrences[1]);
+    const bool same = entry && entry->links.Size() == occurrences.Size() &&
+                      std::ranges::all_of(occurrences, [&](const auto& other) { return entryOf(other) == entry; });
+    return same ? entry : nullptr;
+}

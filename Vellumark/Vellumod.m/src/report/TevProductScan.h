@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "Vellumod.h"
+#include "product/TevComponents.h"
+#include "product/TevProduct.h"
+
+/// Which products a scan reports.
+struct ScanOptions {
+    int version = 0;  ///< The generation version of the report.
+    bool firstLevelOnly = true;
+    bool phantomsShown = false;
+    bool fakePartsShown = false;
+    bool deformedShown = false;
+
+    /// Those of a bill of material; nothing after a failed check. The build and the signature both take them
+    /// from here, or a fresh build would read as out of date.
+    static std::optional<ScanOptions> Of(const TevIDftBOM_var& bom);
+};
+
+/// One walk of the structure under a root product, which groups the occurrences by reference.
+class TevProductScan {
+public:
+    /// One reference with its occurrences.
+    struct InstOnRefStructMngt {
+        TevBaseUnknown_var reference;
+        TevListValTevBaseUnknown_var links;     ///< A drawing link for each occurrence, in the order met.
+        TevListValTevBaseUnknown_var trackers;  ///< Filled by the build.
+        bool isFakePart = false;
+        bool hasLine = false;  ///< Set by the build, once a line has taken the reference.
+    };
+    using Entry = InstOnRefStructMngt;
+
+    explicit TevProductScan(const ScanOptions& options) : options_(options) {}
+
+    /// Call it once. A product that cannot be read is left out, and the walk goes on: see IsComplete.
+    HRESULT Scan(TevBaseUnknown* root);
+
+    bool IsComplete() const { return complete_; }
+
+    /// Whether the root has no children and is listed itself.
+    bool IsSinglePartRoot() const { return singlePartRoot_; }
+
+    const TevOmbLifeCycleRootsBag& LoadedRoots() const { return loadedRoots_; }
+
+    /// In the order in which the references were first met.
+    std::vector<Entry>& Entries() { return entries_; }
+
+    /// Null for a reference that was not met.
+    Entry* FindReference(const TevBaseUnknown_var& reference);
+
+    /// The entry whose occurrences are exactly these, in any order; else null.
+    Entry* FindReferenceByOccurrences(const TevListValTevBaseUnknown_var& occurrences);
+
+private:
+    /// What the walk needs to know of a reference, read once however often it is placed.
+    struct Traits {
+        bool phantom = false;
+        bool madeOfFakeParts = false;
+        TevIPrdObject_var undeformed;  ///< What is listed in its place, if anything.
+    };
+
+    HRESULT ScanRoot();
+    void ScanChildren(const TevListValTevIPLMNavOccurrence_var& children);
+    HRESULT ScanProduct(const TevIPLMNavOccurrence_var& occurrence);
+    HRESULT ScanTerminal(const TevIPLMNavOccurrence_var& occurrence, const TevIPrdObject_var& reference,
+                         const Traits& traits, int childCount);
+    HRESULT Descend(const TevIPLMNavOccurrence_var& occurrence);
+    const Traits& TraitsOf(const TevIPrdObject_var& reference);
+
+    HRESULT AddOccurrence(const TevIPrdObject_var& reference);
+    bool IsInEngineeringFirstLevel(const TevBaseUnknown_var& reference) const;
+    Entry& EntryOf(const TevBaseUnknown_var& reference);
+
+    HRESULT BuildFakePartList();
+    HRESULT CollectFakeParts(const TevListPtrTevIPLMNavEntity& instances);
+
+    void Note(HRESULT result) { complete_ = complete_ && SUCCEEDED(result); }
+
+    ScanOptions options_;
+    TevIPrdObject_var root_;
+    TevListValTevIPrdObject_var path_;  ///< The instances from the first level down to the product in hand.
+    int pendingChildren_ = 0;           ///< Of the first hidden phantom, those that are still to be listed.
+    bool complete_ = true;
+    bool singlePartRoot_ = false;
+    TevOmbLifeCycleRootsBag loadedRoots_;
+
+    std::vector<Entry> entries_;
+    std::unordered_map<TevBaseUnknown_var, std::size_t> entryOfReference_;
+    std::unordered_map<TevBaseUnknown*, Entry*> entryOfOccurrence_;  ///< Made when first needed.
+    std::unordered_map<TevBaseUnknown_var, Traits> traits_;
+
+    /// The parts directly under the root's own, once a first-level scan has found a fake part among them.
+    std::optional<std::unordered_set<TevBaseUnknown_var>> engineeringFirstLevel_;
+};
