@@ -12,6 +12,7 @@
 #include "TevDftDesignTable.m/src/TevEDesignTableFeatUpdateObservable.h"
 #include "TevDftGenBOMQuib.m/src/TevDftGenerativeBOMToolBoxImpl.h"
 #include "TevDftGenBOMQuib.m/src/TevEDftBOMCreationFactory.h"
+#include "TevDftGenBOMQuib.m/src/TevEDftGenBOM.h"
 #include "TevEBOMLinkForOpen.h"
 #include "TevEDesignTableFeatBuild.h"
 #include "TevEReportBuild.h"
