@@ -47,6 +47,12 @@ scene::Product MakeGearbox() {
                                        {MakePart("Drain plug", "M12, magnetic", "Steel"), 1}});
 }
 
+scene::DesignTable MakeVariants() {
+    return scene::DesignTable({{"Variant", "Ratio", "Pinion teeth", "Wheel teeth", "Module", "Centres"},
+                               {"GB-1200-00", "3:1", "20", "60", "2", "80"},
+                               {"GB-1200-01", "4:1", "16", "64", "2", "80"}});
+}
+
 scene::Drawing MakeGearboxDrawing() {
     const scene::Drawing drawing;
     drawing.AddStyle(scene::BomStyle{.columns = {{"ItemNumber", "Item", 16},

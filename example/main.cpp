@@ -1,11 +1,13 @@
-// Inserts the bill of material of a gearbox in a drawing, changes the gearbox, and updates the drawing.
-// The sheets are written to the current directory.
+// Inserts the bill of material and the design table of a gearbox in a drawing, changes both, and updates the
+// drawing. The sheets are written to the current directory.
 #include <iostream>
 #include <stdexcept>
 
 #include "Gearbox.h"
 #include "PrintTable.h"
 #include "SheetSvg.h"
+#include "TevIDftDesignTableFactory.h"
+#include "drafting/TevDftDesignTable.h"
 #include "drafting/TevGenBOM.h"
 #include "product/TevProduct.h"
 #include "scene/Session.h"
@@ -19,6 +21,13 @@ void Require(bool condition, const char* problem) {
 void Show(const scene::Drawing& drawing, const scene::Table& table, const std::string& fileStem) {
     PrintTable(std::cout, table);
     for (const auto& file : WriteSheets(drawing, fileStem)) std::cout << "Wrote " << file.string() << '\n';
+}
+
+void PlaceDesignTable(const scene::View& view, const scene::DesignTable& source) {
+    const TevIDftDesignTableFactory_var factory = view.Object();
+    TevIDftDesignTable_var placed;
+    Require(SUCCEEDED(factory->CreateDesignTable(source.Object(), kVariantsPosition, placed)),
+            "No design table was made");
 }
 
 void Run() {
@@ -36,6 +45,9 @@ void Run() {
     constexpr int kStrikeThrough = 2;
     Require(SUCCEEDED(bom->SetDeletedProductsMode(kStrikeThrough)), "The option was refused");
 
+    const scene::DesignTable variants = MakeVariants();
+    PlaceDesignTable(drawing.MainView(), variants);
+
     std::cout << "The gearbox as first drawn:\n";
     Show(drawing, table, "gearbox-before");
 
@@ -43,6 +55,8 @@ void Run() {
     gearbox.Replace("Cap screw M8x25", MakePart("Cap screw M8x30", "Socket head, class 8.8", "Steel"));
     gearbox.Remove("Breather");
     gearbox.Add(MakePart("Oil sight glass", "G 1/2, with seal", "Brass"));
+    std::cout << "The design table gets a third variant.\n";
+    variants.AddLine({"GB-1200-02", "1.5:1", "32", "48", "2", "80"});
 
     Require(!drawing.IsUpToDate(), "The drawing has missed the change");
     std::cout << "The drawing is out of date. After its update:\n";
