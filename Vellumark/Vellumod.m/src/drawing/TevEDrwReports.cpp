@@ -1,6 +1,7 @@
 // Keeps the reports of a holder in one list, and links and styles each bill of material that joins it.
 #include "drawing/TevEDrwReports.h"
 
+#include "TevEReportBuild.h"
 #include "TevIDftBOM.h"
 #include "TevIReport.h"
 #include "TevIReportRep.h"
@@ -128,8 +129,8 @@ bool RefreshTables(const TevIReport_var& report) {
 }
 
 bool UpdateReport(const TevIReport_var& report) {
-    const TevIBuild_var build = report;
-    if (!CheckHandle(build) || FAILED(build->Build())) return false;
+    if (!CheckHandle(report) || FAILED(TevEReportBuild::BuildReport(report, ToInt(BuildMode::KeepLines))))
+        return false;
     if (RefreshTables(report)) return true;
     // The build has stamped the report, but its tables do not show what was built.
     SpoilStamp(report);
