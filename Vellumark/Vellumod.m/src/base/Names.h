@@ -23,6 +23,9 @@ enum class BuildMode { KeepLines = 0, FromScratch = 1 };
 /// The modes of TevIReport::UpdateItemNumbers.
 enum class Renumbering { AfterInsertion = 1, AfterRemoval = 2, AfterMove = 3, AfterMoveBack = 4 };
 
+/// The attribute through which a bill of material links its root product.
+inline constexpr const char* kRootProductAttribute = "PointedRootProd";
+
 /// The ids of the rows that show no item.
 inline constexpr int kTitleRowId = -1;
 inline constexpr int kUserRowId = 0;

@@ -8,7 +8,7 @@ TevEBOMLinkForOpen::~TevEBOMLinkForOpen() = default;
 
 HRESULT TevEBOMLinkForOpen::GetAttrInfoForOpen(TevISpecAttrAccess_var& access, TevListValTevISpecAttrKey_var& keys,
                                                unsigned char& follow) {
-    const Attribute rootProduct(this, "PointedRootProd");
+    const Attribute rootProduct(this, kRootProductAttribute);
     access = rootProduct.Access();
     if (!rootProduct) return E_FAIL;
     keys = {rootProduct.Key()};

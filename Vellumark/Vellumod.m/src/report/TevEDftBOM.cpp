@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kRootProduct = "PointedRootProd";
-
 constexpr ShortOption kBomType{"BOMType"};
 constexpr ShortOption kPhantomProducts{"PhantomProductsVisibility"};
 constexpr ShortOption kFakeParts{"FakePartsVisibility"};
@@ -28,19 +26,19 @@ HRESULT TevEDftBOM::SetPointedRootProduct(TevBaseUnknown* product) {
     const TevILinkableObject_var linkable = product;
     TEV_RETURN_IF_FAILED(CheckInAnotherDocument(linkable, this));
 
-    const Attribute root(this, kRootProduct);
+    const Attribute root(this, kRootProductAttribute);
     TEV_REQUIRE_HANDLE(root, E_UNEXPECTED);
     return root.PutLink(linkable);
 }
 
 HRESULT TevEDftBOM::GetPointedRootProduct(TevBaseUnknown_var& product) {
-    const Attribute root(this, kRootProduct);
+    const Attribute root(this, kRootProductAttribute);
     TEV_REQUIRE_HANDLE(root, E_UNEXPECTED);
     return root.GetLink(product);
 }
 
 HRESULT TevEDftBOM::IsPointedRootProductLoaded(bool& loaded) {
-    const Attribute root(this, kRootProduct);
+    const Attribute root(this, kRootProductAttribute);
     TEV_REQUIRE_HANDLE(root.Access(), E_UNEXPECTED);
 
     TevIDftLinkableObject_var link;
