@@ -2,6 +2,7 @@
 #include "report/LineBuild.h"
 
 #include "TevEReportBuild.h"
+#include "TevIReportTable.h"
 #include "base/Attribute.h"
 #include "report/FindNumbers.h"
 #include "report/Stored.h"
@@ -35,6 +36,10 @@ HRESULT LineBuild::RemoveAllLines() {
         (*line)->GetVisibleInRepTable(hasRow);
         if (item >= 1) TEV_REQUIRE_OK(report_->RemoveLine(item, hasRow), E_UNEXPECTED);
         report_->UpdateItemNumbers(item, ToInt(Renumbering::AfterRemoval), 0);
+    }
+    // While items keep their numbers, a range still covers its gaps, and new items would be numbered after them.
+    for (const auto& table : Each<TevIReportTable>(report_->GetReportTables())) {
+        TEV_REQUIRE_SUCCEEDED(table->SetLastReportItem(0), E_UNEXPECTED);
     }
     return S_OK;
 }
