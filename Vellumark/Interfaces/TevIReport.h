@@ -48,8 +48,8 @@ public:
     /// The lines, in item order.
     virtual TevListIterator GetListReportLines() = 0;
 
-    /// The highest item number; while items keep their numbers, the last table's last item. Negative when it
-    /// cannot be read.
+    /// The highest item number; while items keep their numbers, also of those that the tables' ranges reserve.
+    /// Negative when it cannot be read.
     virtual int GetNumberOfItems() = 0;
 
     /// Replaces the list with the lines, in item order.

@@ -18,8 +18,8 @@ public:
     /// Takes a table off the list without deleting it.
     virtual HRESULT RemoveReportTable(TevBaseUnknown* table) = 0;
 
-    /// Brings the columns, rows and cell links up to date with the report, provided that `model` is one of
-    /// its tables. `flag` is not read.
+    /// Brings the columns, rows and cell links of all tables up to date with the report, provided that `model`
+    /// is one of them. After a failure the report reads as out of date. `flag` is not read.
     virtual HRESULT Update(TevIDrwTableModel* model, int flag) = 0;
 
     /// The property id of a column, empty for one of the user's; empty and S_FALSE for an unknown column.

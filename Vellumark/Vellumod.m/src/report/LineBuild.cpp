@@ -4,8 +4,8 @@
 #include "TevEReportBuild.h"
 #include "TevIReportTable.h"
 #include "base/Attribute.h"
+#include "base/Stored.h"
 #include "report/FindNumbers.h"
-#include "report/Stored.h"
 #include "report/TevEReport.h"
 #include "report/Tracking.h"
 

@@ -10,13 +10,13 @@
 #include "base/Features.h"
 #include "base/Items.h"
 #include "base/Properties.h"
+#include "base/Stored.h"
 #include "base/Traces.h"
 #include "knowledge/TevParameters.h"
 #include "product/TevProduct.h"
 #include "report/InstanceLookup.h"
 #include "report/PropertyTitleResolver.h"
 #include "report/ReportColumns.h"
-#include "report/Stored.h"
 #include "report/TevEBOMUpdateObservable.h"
 #include "report/Tracking.h"
 
@@ -156,12 +156,12 @@ int TevEReport::GetNumberOfItems() {
     if (!keepNumbers) return E_UNEXPECTED;
     if (!*keepNumbers) return HighestItemNumber(*this);
 
-    // A last table that removals have emptied has no last item.
-    int count = 0;
+    // The last table alone will not do: removals may have emptied it, and a line may still lack its row.
+    int count = HighestItemNumber(*this);
     for (const auto& table : Each<TevIReportTable>(rep->GetReportTables())) {
         int last = 0;
         table->GetLastReportItem(last);
-        if (last != 0) count = last;
+        count = std::max(count, last);
     }
     return count;
 }

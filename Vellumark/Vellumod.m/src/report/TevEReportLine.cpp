@@ -7,11 +7,11 @@
 #include "base/Attribute.h"
 #include "base/Features.h"
 #include "base/Items.h"
+#include "base/Stored.h"
 #include "base/Traces.h"
 #include "knowledge/TevParameters.h"
 #include "report/LineValues.h"
 #include "report/Products.h"
-#include "report/Stored.h"
 #include "report/Tracking.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/ScopeGuard.h"
+#include "base/Stored.h"
 #include "base/Traces.h"
 #include "drafting/TevStyle.h"
 #include "drafting/TevUpdate.h"
 #include "feature/TevEvents.h"
 #include "product/TevComponents.h"
 #include "report/AnnotationSupport.h"
-#include "report/Stored.h"
 
 namespace {
 

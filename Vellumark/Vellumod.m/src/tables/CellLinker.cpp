@@ -3,15 +3,21 @@
 
 #include "base/Attribute.h"
 #include "base/Items.h"
+#include "base/Stored.h"
 #include "base/Traces.h"
 
 namespace {
 
+enum class LineKind { Product, ProductGone, UsersBlank };
+
 /// Nothing, after a failed check, when the line cannot tell.
-std::optional<bool> HasProduct(const TevIReportLine_var& line) {
+std::optional<LineKind> KindOf(const TevIReportLine_var& line) {
     TevBaseUnknown_var product;
     TEV_REQUIRE_SUCCEEDED(line->GetAssociatedComponent(product), std::nullopt);
-    return static_cast<bool>(product);
+    if (product) return LineKind::Product;
+    const Attribute madeByBuild(line, Stored::kVisible);
+    TEV_REQUIRE_HANDLE(madeByBuild.Access(), std::nullopt);
+    return madeByBuild ? LineKind::ProductGone : LineKind::UsersBlank;
 }
 
 }  // namespace
@@ -81,7 +87,7 @@ HRESULT CellLinker::Open(const TevIReportRep_var& rep) {
 
 HRESULT CellLinker::ReadLines() {
     // Not the report's iterator, which is empty when it fails: that would read as an order to remove every row.
-    const Attribute lines(report_, "ListReportLines");
+    const Attribute lines(report_, Stored::kLines);
     TEV_REQUIRE_HANDLE(lines, E_UNEXPECTED);
     for (const auto& line : All<TevIReportLine>(lines.Features())) {
         TEV_REQUIRE_HANDLE(line, E_UNEXPECTED);
@@ -147,9 +153,9 @@ HRESULT CellLinker::LinkValue(const Cell& cell, const TevUnicodeString& id, int 
     TEV_REQUIRE_SUCCEEDED(line->GetPropertyParm(id, value), E_UNEXPECTED);
     if (value && cell.ShowsOnly(value)) return S_OK;
 
-    const auto hasProduct = HasProduct(line);
-    if (!hasProduct) return E_UNEXPECTED;
-    if (*hasProduct && !value) {
+    const auto kind = KindOf(line);
+    if (!kind) return E_UNEXPECTED;
+    if (kind == LineKind::Product && !value) {
         // The column is newer than the last build.
         line->Update();
         line->GetPropertyParm(id, value);
@@ -157,8 +163,8 @@ HRESULT CellLinker::LinkValue(const Cell& cell, const TevUnicodeString& id, int 
     }
 
     // The item lists date from the last build: since then, their numbers may have gone to other lines.
-    const bool gone = !*hasProduct && goneItems_.contains(item);
-    if (newRow || gone || *hasProduct) TEV_RETURN_IF_FAILED(cell.Strike(gone && strikeGoneItems_));
+    const bool gone = kind == LineKind::ProductGone && goneItems_.contains(item);
+    if (newRow || gone || kind == LineKind::Product) TEV_RETURN_IF_FAILED(cell.Strike(gone && strikeGoneItems_));
     if (!value || (gone && !newRow)) return cell.Write(noValueSymbol_);
 
     TEV_TRACE(g_repTrace, "%sProperty to update for itemNumber %d on line %d of the table => ...%s\n", item,

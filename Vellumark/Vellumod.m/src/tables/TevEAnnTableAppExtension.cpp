@@ -24,10 +24,12 @@ struct Columns {
     ColumnIds ids;
     bool local = false;
 
+    /// S_FALSE for a table that is left over from a report, since another of its tables was deleted.
     HRESULT Read(const TevIReportTable_var& table) {
         properties = PropertiesOf(table);
         if (!properties) return E_UNEXPECTED;
         TEV_RETURN_IF_FAILED(table->GetReportRep(rep));
+        if (rep->GetReportTables().Size() == 0) return S_FALSE;
         ids = ReadSequence<TevUnicodeString>(properties, TableProperty::kLocalColumnIds);
         local = !ids.IsEmpty();
         return local ? S_OK : rep->GetColumnIDs(ids);
@@ -92,7 +94,8 @@ bool TevEAnnTableAppExtension::IsRowRemovable(int row) {
 
 bool TevEAnnTableAppExtension::IsColumnRemovable(int column) {
     Columns columns;
-    if (columns.Read(this) != S_OK || PropertyNumberOf(columns.ids, column) != 0) return false;
+    if (const HRESULT read = columns.Read(this); read != S_OK) return read == S_FALSE;
+    if (PropertyNumberOf(columns.ids, column) != 0) return false;
     TevUnicodeString id;
     return columns.rep->GetColumnID(column, id) == S_FALSE;
 }
@@ -113,8 +116,7 @@ HRESULT TevEAnnTableAppExtension::DoPreProcessColumnSize(float width, int column
     const TevIReportRep_var rep = link.Feature();
     TevIReport_var report;
     if (rep) rep->GetReport(report);
-    // A table outlives its place in the report when another of the report's tables is deleted.
-    if (!report || rep->GetReportTables().Size() == 0) return S_OK;
+    if (!report) return S_OK;
 
     Columns columns;
     TEV_RETURN_IF_FAILED(columns.Read(this));

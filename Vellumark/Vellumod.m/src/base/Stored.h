@@ -1,4 +1,4 @@
-// The names of the attributes that more than one class of the report reads or writes.
+// The names of the attributes that more than one class reads or writes.
 #pragma once
 
 namespace Stored {
