@@ -15,10 +15,14 @@ require_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures a preset and builds it; further arguments go to the build.
-build_preset() {
+configure_preset() {
     require_packages g++ cmake ninja-build
     cmake --preset "$1" --log-level=WARNING >/dev/null
+}
+
+# Configures a preset and builds it; further arguments go to the build.
+build_preset() {
+    configure_preset "$1"
     cmake --build --preset "$1" "${@:2}"
 }
 
