@@ -61,6 +61,7 @@ public:
     virtual HRESULT GetBalloonTextOfInstance(const TevIDftLinkableObject_var& instance, TevUnicodeString& text) = 0;
 
     /// Brings every balloon in line with the report. One whose instance is gone shows "?" and loses its line.
+    /// E_UNEXPECTED only when the report or its settings cannot be read.
     virtual HRESULT Update() = 0;
 
     /// Whether the instance's reference is left out of the engineering bill of material.

@@ -7,6 +7,7 @@ class VELLUMOD_API TevIDftGenBalloonsFactory : public TevBaseUnknown {
 public:
     VELLUMOD_INTERFACE_STATICS;
 
+    /// E_UNEXPECTED when it cannot finish; having nothing to add is S_OK.
     virtual HRESULT GenerateBalloons() = 0;
 
     /// An empty `property` means the first column. `mode` 0 balloons everything, 1 only what `balloonsRep`

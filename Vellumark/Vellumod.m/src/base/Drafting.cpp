@@ -41,10 +41,8 @@ HRESULT ShowInBalloon(const TevIDftBalloon_var& balloon, const TevIKveParm_var& 
     TEV_REQUIRE_HANDLE(links, E_UNEXPECTED);
 
     balloon->SetText("");
-    if (former) {
-        links->RemoveParmLink(former);
-        links->UpdateParmLinks();
-    }
+    if (former) links->RemoveParmLink(former);
+    links->UpdateParmLinks();
     TEV_REQUIRE_SUCCEEDED(text->SetParameter(parameter), E_UNEXPECTED);
     return S_OK;
 }

@@ -29,7 +29,8 @@ HRESULT SetStrikeThrough(const TevIDrwTable_var& table, int row, int column, boo
 /// The parameters that a text links and that still exist, in order, each once.
 TevListValTevIKveParm_var LinkedParameters(const TevIDrwParmLinks_var& text);
 
-/// Makes a balloon show `parameter` in place of what it showed, and takes away its link to `former` if given.
+/// Makes a balloon show `parameter` in place of what it showed, and takes away its broken links and its link to
+/// `former`, if given.
 HRESULT ShowInBalloon(const TevIDftBalloon_var& balloon, const TevIKveParm_var& parameter,
                       const TevIKveParm_var& former = nullptr);
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "TevExtension.h"
+#include "TevIDftGenBalloonsFactory.h"
 #include "drafting/TevGenBOM.h"
 #include "drafting/TevGenVersion.h"
+#include "drafting/TevGenView.h"
 #include "drafting/TevHooks.h"
 #include "drafting/TevTable.h"
 #include "feature/TevEvents.h"
@@ -52,6 +54,38 @@ public:
     }
     HRESULT SetBOMStyle(TevIDftGenBOM_var bom, TevUnicodeString style) override {
         return this->To().SetBOMStyle(bom, style);
+    }
+};
+
+template <class Target>
+class Forwarder<TevIDftGenBalloonsFactory, Target> : public ForwarderBase<TevIDftGenBalloonsFactory, Target> {
+public:
+    HRESULT GenerateBalloons() override { return this->To().GenerateBalloons(); }
+    HRESULT SetParameters(const TevIReport_var& report, const TevIBalloonsRep_var& balloonsRep,
+                          const unsigned char& perProduct, const TevUnicodeString& property,
+                          const unsigned char& phantomBalloons, const unsigned char& removeFirst,
+                          const unsigned char& mode) override {
+        return this->To().SetParameters(report, balloonsRep, perProduct, property, phantomBalloons, removeFirst,
+                                        mode);
+    }
+    HRESULT GetGeneratedBalloons(TevListValTevBaseUnknown_var& balloons) override {
+        return this->To().GetGeneratedBalloons(balloons);
+    }
+    HRESULT RemoveGeneratedBalloons() override { return this->To().RemoveGeneratedBalloons(); }
+    unsigned char GetGenerationOption() override { return this->To().GetGenerationOption(); }
+    HRESULT SetGenerationOption(unsigned char option) override { return this->To().SetGenerationOption(option); }
+};
+
+template <class Target>
+class Forwarder<TevIDftPublicGenBalloonsFactory, Target>
+    : public ForwarderBase<TevIDftPublicGenBalloonsFactory, Target> {
+public:
+    HRESULT GenerateBalloons(const TevBaseUnknown_var& bom, const unsigned char& perProduct,
+                             const int& propertyIndex, const unsigned char& phantomBalloons,
+                             const unsigned char& removeFirst, const unsigned char& mode,
+                             TevListValTevBaseUnknown_var& balloons) override {
+        return this->To().GenerateBalloons(bom, perProduct, propertyIndex, phantomBalloons, removeFirst, mode,
+                                           balloons);
     }
 };
 

@@ -3,9 +3,9 @@
 
 #include "base/Lists.h"
 #include "base/Names.h"
+#include "base/Products.h"
 #include "drafting/TevLinks.h"
 #include "product/TevEngineering.h"
-#include "report/Products.h"
 #include "system/TevServices.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "TevEReportBuild.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
+#include "base/Tracking.h"
 #include "drafting/TevLinks.h"
-#include "report/Tracking.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "TevIDftBOM.h"
 #include "TevIReportableObject.h"
 #include "base/Names.h"
+#include "base/Products.h"
+#include "base/Tracking.h"
 #include "drafting/TevLinks.h"
 #include "feature/TevFeature.h"
 #include "product/TevEngineering.h"
-#include "report/Products.h"
-#include "report/Tracking.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "TevIReportTable.h"
 #include "base/Attribute.h"
 #include "base/Stored.h"
+#include "base/Tracking.h"
 #include "report/FindNumbers.h"
 #include "report/TevEReport.h"
-#include "report/Tracking.h"
 
 LineBuild::LineBuild(TevIReport_var report, TevProductScan& scan, LabelType labelType)
     : report_(std::move(report)), scan_(scan), labelType_(labelType) {

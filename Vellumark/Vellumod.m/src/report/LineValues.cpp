@@ -6,11 +6,11 @@
 #include "base/Attribute.h"
 #include "base/Configuration.h"
 #include "base/Features.h"
+#include "base/Products.h"
+#include "base/Tracking.h"
 #include "knowledge/TevParameters.h"
 #include "product/TevEngineering.h"
 #include "product/TevMaterials.h"
-#include "report/Products.h"
-#include "report/Tracking.h"
 #include "system/TevServices.h"
 
 namespace {

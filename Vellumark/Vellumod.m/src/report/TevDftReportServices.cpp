@@ -6,12 +6,12 @@
 #include "TevIReports.h"
 #include "base/Items.h"
 #include "base/Lists.h"
+#include "base/Products.h"
 #include "base/ScopeGuard.h"
 #include "drafting/TevDrawing.h"
 #include "drafting/TevGenBOM.h"
 #include "product/TevEngineering.h"
 #include "product/TevMaterials.h"
-#include "report/Products.h"
 #include "system/TevServices.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include "report/TevEAnnInstTracker.h"
 
 #include "base/Attribute.h"
+#include "base/Tracking.h"
 #include "drafting/TevLinks.h"
 #include "product/TevProduct.h"
-#include "report/Tracking.h"
 
 namespace {
 constexpr const char* kInstance = "TrackedInstance";

@@ -4,10 +4,10 @@
 #include "TevIDftBOM.h"
 #include "base/Attribute.h"
 #include "base/Features.h"
+#include "base/Products.h"
+#include "base/Tracking.h"
 #include "report/FindNumbers.h"
 #include "report/LineValues.h"
-#include "report/Products.h"
-#include "report/Tracking.h"
 #include "system/TevServices.h"
 
 namespace {

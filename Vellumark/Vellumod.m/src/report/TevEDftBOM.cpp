@@ -2,9 +2,9 @@
 #include "report/TevEDftBOM.h"
 
 #include "base/Attribute.h"
+#include "base/Products.h"
 #include "base/Properties.h"
 #include "drafting/TevLinks.h"
-#include "report/Products.h"
 
 namespace {
 

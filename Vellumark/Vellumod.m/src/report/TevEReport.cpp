@@ -12,13 +12,13 @@
 #include "base/Properties.h"
 #include "base/Stored.h"
 #include "base/Traces.h"
+#include "base/Tracking.h"
 #include "knowledge/TevParameters.h"
 #include "product/TevProduct.h"
 #include "report/InstanceLookup.h"
 #include "report/PropertyTitleResolver.h"
 #include "report/ReportColumns.h"
 #include "report/TevEBOMUpdateObservable.h"
-#include "report/Tracking.h"
 
 namespace {
 

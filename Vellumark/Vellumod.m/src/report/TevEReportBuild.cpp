@@ -12,6 +12,7 @@
 #include "base/ScopeGuard.h"
 #include "base/Stored.h"
 #include "base/Traces.h"
+#include "base/Tracking.h"
 #include "drafting/TevLinks.h"
 #include "feature/TevEvents.h"
 #include "report/FindNumbers.h"
@@ -20,7 +21,6 @@
 #include "report/TevEBOMUpdateObservable.h"
 #include "report/TevEReportLine.h"
 #include "report/TrackerSynchronisation.h"
-#include "report/Tracking.h"
 
 namespace {
 

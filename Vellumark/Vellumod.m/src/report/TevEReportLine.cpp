@@ -7,12 +7,12 @@
 #include "base/Attribute.h"
 #include "base/Features.h"
 #include "base/Items.h"
+#include "base/Products.h"
 #include "base/Stored.h"
 #include "base/Traces.h"
+#include "base/Tracking.h"
 #include "knowledge/TevParameters.h"
 #include "report/LineValues.h"
-#include "report/Products.h"
-#include "report/Tracking.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "base/Configuration.h"
 #include "base/Lists.h"
 #include "base/Names.h"
+#include "base/Products.h"
 #include "base/Traces.h"
 #include "drafting/TevGenVersion.h"
 #include "drafting/TevLinks.h"
 #include "product/TevEngineering.h"
-#include "report/Products.h"
 
 namespace {
 

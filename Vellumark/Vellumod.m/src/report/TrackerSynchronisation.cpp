@@ -3,7 +3,7 @@
 
 #include "TevEReportBuild.h"
 #include "base/Configuration.h"
-#include "report/Tracking.h"
+#include "base/Tracking.h"
 
 HRESULT TrackerSynchronisation::Run() {
     if (scan_.Entries().empty()) return S_OK;

@@ -1,12 +1,12 @@
 // The roads through the host's product data that several classes take.
-#include "report/Products.h"
+#include "base/Products.h"
 
 #include "feature/TevFeature.h"
 #include "product/TevMaterials.h"
 
 TevIPrdObject_var ReferenceOf(const TevIPrdObject_var& product) {
     TevBaseUnknown_var reference;
-    product->QueryReference(reference, IID_TevIPrdObject);
+    if (product) product->QueryReference(reference, IID_TevIPrdObject);
     return reference;
 }
 

@@ -1,5 +1,5 @@
 // From trackers and links to the instances behind them.
-#include "report/Tracking.h"
+#include "base/Tracking.h"
 
 #include "base/Configuration.h"
 #include "drafting/TevLinks.h"

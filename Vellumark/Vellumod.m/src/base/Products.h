@@ -1,4 +1,4 @@
-// What the report reads of the host's products.
+// What the library reads of the host's products.
 #pragma once
 
 #include "base/Checks.h"

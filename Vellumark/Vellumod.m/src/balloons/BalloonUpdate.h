@@ -1,0 +1,48 @@
+// One update of a set of balloons against its bill of material.
+#pragma once
+
+#include "TevIBalloonsRep.h"
+#include "balloons/BalloonLinker.h"
+#include "balloons/UnlistedLabels.h"
+
+/// The balloon stays in its view as "?", and its line leaves the set.
+void MarkLost(const TevIBalloonsRep_var& rep, const BalloonRecord& record);
+
+/// A balloon is listed (it shows a value of its product's line), a phantom's (it shows a label after the last
+/// item), or lost.
+class BalloonUpdate {
+public:
+    struct Options {
+        TevUnicodeString property;
+        bool ownValues = false;
+        bool phantomBalloons = false;
+    };
+
+    BalloonUpdate(TevIBalloonsRep_var rep, TevIReport_var bom, const ReportSettings& settings,
+                  const SettingsHistory& history, Options options);
+
+    /// The record's balloon and instance exist.
+    void Refresh(const BalloonRecord& record);
+
+private:
+    void FollowLine(const BalloonRecord& record, const TevIReportLine_var& reportLine);
+    void LoseUnlessLineHolds(const BalloonRecord& record);
+    void LeaveRemovedLine(const BalloonRecord& record);
+    void RefreshWithoutLine(const BalloonRecord& record);
+
+    void BecomePhantom(const BalloonRecord& record);
+    void RenumberPhantom(const BalloonRecord& record);
+    void KeepLabelApart(const BalloonRecord& record);
+    void ShowFreeLabel(const BalloonRecord& record, int wanted);
+    bool IsOutOfEbom(const BalloonRecord& record) const;
+
+    TevIBalloonsRep_var rep_;
+    TevIReport_var bom_;
+    ReportSettings settings_;
+    SettingsHistory history_;
+    Options options_;
+    int lastNumber_;
+    ItemFinder items_;
+    BalloonLinker linker_;
+    std::optional<UnlistedLabels> labels_;
+};

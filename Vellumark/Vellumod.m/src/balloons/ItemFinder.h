@@ -1,0 +1,59 @@
+// Under which item a bill of material lists an instance. Generation and update both ask here, so they agree.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "TevIReportLine.h"
+#include "balloons/Queries.h"
+#include "balloons/ReportSettings.h"
+
+/// What a balloon on an instance stands for.
+struct BalloonItem {
+    /// From the top down to the reported instance, which in a first-level list may be above the one asked for.
+    TevListValTevIPrdObject_var path;
+    /// The reference of the reported instance.
+    TevIPrdObject_var product;
+    /// Null when the product is not listed.
+    TevIReportLine_var line;
+};
+
+/// Lives for one call: it indexes the lines as they are when it is made.
+class ItemFinder {
+public:
+    ItemFinder(TevIReport_var bom, const ReportSettings& settings);
+
+    /// The instance as its own item, without a line. After a failed check: S_FALSE for a link that leads to no
+    /// product, and E_UNEXPECTED for a product without reference.
+    static HRESULT Identify(const TevIDftLinkableObject_var& instance, BalloonItem& item);
+
+    /// Fails like Identify, and with E_UNEXPECTED when the report does.
+    HRESULT Find(const TevIDftLinkableObject_var& instance, BalloonItem& item);
+
+    /// Whether the line's trackers hold the instance, as they do after a replacement and before the next build.
+    bool Tracks(const TevIReportLine_var& line, const TevIDftLinkableObject_var& instance);
+
+    /// The instance's own share of a value of its line; nothing when the line's value is all that it has.
+    /// One finder serves one property.
+    std::optional<TevUnicodeString> OwnValue(const TevIDftLinkableObject_var& instance,
+                                             const TevIReportLine_var& line, const TevUnicodeString& property);
+
+private:
+    struct Tracking {
+        TevIReportLine_var line;
+        int position = 0;     ///< In its tracker's list; 0 for a tracker of a single instance.
+        int levelsAbove = 0;  ///< How far above the instance asked for the tracked one is.
+    };
+
+    HRESULT ClimbToFirstLevel(const TevIDftLinkableObject_var& instance, BalloonItem& item);
+    TevIReportLine_var LineOf(const TevIPrdObject_var& product) const;
+    Tracking TrackingOf(const TevIDftLinkableObject_var& instance);
+    void IndexTrackers();
+
+    TevIReport_var bom_;
+    ReportSettings settings_;
+    std::unordered_map<TevBaseUnknown_var, TevIReportLine_var> linesByProduct_;
+    std::unordered_map<TevBaseUnknown_var, bool> assemblyIsReported_;
+    std::optional<std::unordered_map<TevBaseUnknown_var, Tracking>> tracked_;
+    std::unordered_map<TevBaseUnknown_var, TevListValTevUnicodeString> valuesByLine_;
+};

@@ -1,0 +1,46 @@
+// Answers the balloons' small questions.
+#include "balloons/Queries.h"
+
+#include "TevIReportLine.h"
+#include "TevIReportRep.h"
+#include "base/Drafting.h"
+#include "base/Names.h"
+#include "product/TevEngineering.h"
+
+EbomFlags GetEBOMFlags(const TevIPrdObject_var& instance) {
+    const TevIPLMNavInstance_var navigable = instance;
+    if (!navigable) return {};
+    TevIPLMNavReference_var reference;
+    navigable->GetInstantiatedReference(reference);
+    const TevIPrdSynchroEBOMProperties_var ofReference = reference;
+    const TevIPrdSynchroEBOMProperties_var ofInstance = instance;
+    return {.phantom = ofReference && ofReference->IsPhantom(), .excluded = ofInstance && ofInstance->IsExcluded()};
+}
+
+bool IsBillOfMaterial(const TevIReport_var& report) { return report && report->GetImpl()->IsAKindOf("BOM"); }
+
+HRESULT ResolveProperty(const TevIReport_var& report, TevUnicodeString& property) {
+    TevIReportRep_var rep;
+    report->GetReportRep(rep);
+    TEV_REQUIRE_HANDLE(rep, E_UNEXPECTED);
+    if (property.IsEmpty()) TEV_REQUIRE_SUCCEEDED(rep->GetColumnID(1, property), E_UNEXPECTED);
+    return S_OK;
+}
+
+TevIKveParm_var ParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property) {
+    TevIKveParm_var parameter;
+    if (property == PropertyId::kItemNumber) {
+        line->GetItemNumberParm(parameter);
+    } else {
+        line->GetPropertyParm(property, parameter);
+    }
+    CheckHandle(parameter);
+    return parameter;
+}
+
+BalloonRecord::BalloonRecord(const TevIBalloonLine_var& balloonLine) : line(balloonLine) {
+    line->GetBalloon(balloon);
+    line->GetInstance(instance);
+    line->GetReportLine(reportLine);
+    line->IsForPhantomProduct(phantomMark);
+}

@@ -1,0 +1,36 @@
+// The small questions that the balloons ask of products, reports and balloon lines.
+#pragma once
+
+#include "TevIBalloonLine.h"
+#include "TevIReport.h"
+#include "base/Products.h"
+#include "drafting/TevLinks.h"
+
+/// What the engineering bill of material says of one instance on a path.
+struct EbomFlags {
+    bool phantom = false;   ///< Its reference only groups other products.
+    bool excluded = false;  ///< The instance is left out, with all below it.
+};
+
+/// Both are false for what is no instance.
+EbomFlags GetEBOMFlags(const TevIPrdObject_var& instance);
+
+/// False for a plain report and for none. Unlike a cast, this cannot fail and thereby say "no".
+bool IsBillOfMaterial(const TevIReport_var& report);
+
+/// An empty property becomes that of the report's first column.
+HRESULT ResolveProperty(const TevIReport_var& report, TevUnicodeString& property);
+
+/// The parameter that holds a line's value of a property; null after a failed check when it has none.
+TevIKveParm_var ParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property);
+
+/// What a balloon line ties together. Each handle is null when its object is gone.
+struct BalloonRecord {
+    explicit BalloonRecord(const TevIBalloonLine_var& balloonLine);
+
+    TevIBalloonLine_var line;
+    TevIDftBalloon_var balloon;
+    TevIDftLinkableObject_var instance;
+    TevIReportLine_var reportLine;
+    bool phantomMark = false;
+};

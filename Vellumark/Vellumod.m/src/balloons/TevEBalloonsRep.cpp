@@ -1,0 +1,252 @@
+// Keeps the options and the lines of a "BalloonsRep" feature, and answers for its balloons.
+#include "balloons/TevEBalloonsRep.h"
+
+#include "base/Attribute.h"
+#include "base/Drafting.h"
+#include "base/Features.h"
+#include "base/Properties.h"
+#include "product/TevEngineering.h"
+
+namespace {
+
+constexpr const char* kLines = "ListBalloonLines";
+constexpr ShortOption kPerInstance{"NbBalloons"};
+constexpr ShortOption kPhantomBalloons{"PhantomPrd"};
+constexpr TextOption kProperty{"AttrInBalloon"};
+
+}  // namespace
+
+HRESULT TevEBalloonsRep::GetReport(TevIReport_var& report) { return GetFatherAs(this, report); }
+
+HRESULT TevEBalloonsRep::SetNbBalloons(int perInstance) { return kPerInstance.Write(this, perInstance); }
+HRESULT TevEBalloonsRep::GetNbBalloons(int& perInstance) { return kPerInstance.Read(this, perInstance); }
+HRESULT TevEBalloonsRep::SetPhantomPrd(int ballooned) { return kPhantomBalloons.Write(this, ballooned); }
+HRESULT TevEBalloonsRep::GetPhantomPrd(int& ballooned) { return kPhantomBalloons.Read(this, ballooned); }
+HRESULT TevEBalloonsRep::SetAttrInBalloon(TevUnicodeString id) { return kProperty.Write(this, id); }
+
+HRESULT TevEBalloonsRep::GetAttrInBalloon(TevUnicodeString& id) {
+    const TevIProperty_var properties = this;
+    TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
+    id = ReadProperty<TevUnicodeString>(properties, kProperty.name).value_or(id);
+    return S_OK;
+}
+
+HRESULT TevEBalloonsRep::SetGenerationOption(unsigned char option) {
+    generationOption_ = option;
+    return S_OK;
+}
+
+HRESULT TevEBalloonsRep::SetLastBalloonNumber(int number) {
+    lastBalloonNumber_ = number;
+    return S_OK;
+}
+
+int TevEBalloonsRep::GetLastBalloonNumber() {
+    if (lastBalloonNumber_ > 0) return lastBalloonNumber_;
+    TevIReport_var report;
+    TEV_RETURN_IF_FAILED(GetReport(report));
+    return report->GetNumberOfItems();
+}
+
+HRESULT TevEBalloonsRep::Reserved2(TevBaseUnknown_var& handle) {
+    handle = nullptr;
+    return S_OK;
+}
+
+// The report's settings
+
+HRESULT TevEBalloonsRep::ReadSettings(ReportSettings& settings) {
+    TevIReport_var report;
+    TEV_RETURN_IF_FAILED(GetReport(report));
+    return settings.Read(report);
+}
+
+HRESULT TevEBalloonsRep::StoreReportSettings() { return ReadSettings(history_.stored); }
+
+HRESULT TevEBalloonsRep::ReadReportSettings(int& itemCount, bool& numeric, bool& allLevels, bool& phantomsShown,
+                                            bool& fakePartsShown) {
+    ReportSettings now;
+    const HRESULT result = ReadSettings(now);
+    itemCount = now.itemCount;
+    numeric = now.labelType == LabelType::Digits;
+    allLevels = now.allLevels;
+    phantomsShown = now.phantomsShown;
+    fakePartsShown = now.fakePartsShown;
+    if (SUCCEEDED(result)) history_.NoteChanges(now);
+    return result;
+}
+
+// The lines
+
+TevListIterator TevEBalloonsRep::GetListBalloonLines() { return IterateAttribute(this, kLines); }
+
+HRESULT TevEBalloonsRep::AddBalloonLine(const TevIBalloonLine_var& line) {
+    const Attribute lines(this, kLines);
+    TEV_REQUIRE_HANDLE(lines, E_UNEXPECTED);
+    if (line) TEV_REQUIRE_SUCCEEDED(lines.Put(line), E_UNEXPECTED);
+    return S_OK;
+}
+
+HRESULT TevEBalloonsRep::RemoveBalloonLine(const TevIBalloonLine_var& line) {
+    const TevISpecObject_var feature = line;
+    TEV_REQUIRE_HANDLE(feature, E_INVALIDARG);
+    const Attribute lines(this, kLines);
+    TEV_REQUIRE_HANDLE(lines, E_UNEXPECTED);
+    if (const int position = lines.Locate(feature)) TEV_REQUIRE_SUCCEEDED(lines.RemoveAt(position), E_UNEXPECTED);
+    return S_OK;
+}
+
+HRESULT TevEBalloonsRep::GetView(TevBaseUnknown_var& view) {
+    for (const auto& line : All<TevIBalloonLine>(GetListBalloonLines())) {
+        TEV_REQUIRE_HANDLE(line, E_UNEXPECTED);
+        TevIDftBalloon_var balloon;
+        if (line->GetBalloon(balloon) == E_FAIL) {
+            RemoveBalloonLine(line);
+            continue;
+        }
+        const TevIDrwEltInView_var element = balloon;
+        TEV_REQUIRE_HANDLE(element, E_UNEXPECTED);
+        view = element->GetView();
+        TEV_REQUIRE_HANDLE(view, E_UNEXPECTED);
+        return S_OK;
+    }
+    return E_FAIL;
+}
+
+HRESULT TevEBalloonsRep::GetBalloonedInstances(TevListValTevBaseUnknown_var& all,
+                                               TevListValTevBaseUnknown_var& other,
+                                               TevListValTevBaseUnknown_var& phantom) {
+    for (const auto& line : Each<TevIBalloonLine>(GetListBalloonLines())) {
+        const BalloonRecord record(line);
+        if (!record.instance) continue;
+        all.Append(record.instance);
+        (record.phantomMark ? phantom : other).Append(record.instance);
+    }
+    return S_OK;
+}
+
+HRESULT TevEBalloonsRep::GetBalloonedProducts(TevListValTevBaseUnknown_var& all,
+                                              TevListValTevBaseUnknown_var& phantom,
+                                              TevListValTevBaseUnknown_var& other) {
+    ReportSettings now;
+    TEV_RETURN_IF_FAILED(ReadSettings(now));
+    history_.stored.allLevels = now.allLevels;
+    history_.stored.phantomsShown = now.phantomsShown;
+
+    for (const auto& line : Each<TevIBalloonLine>(GetListBalloonLines())) {
+        const BalloonRecord record(line);
+        if (!record.instance) continue;
+        const TevIPrdObject_var product = ReferenceOf(FindReportedProduct(record.instance));
+        if (!CheckHandle(product)) continue;
+        all.Append(product);
+        (record.phantomMark ? phantom : other).Append(product);
+    }
+    return S_OK;
+}
+
+/// The topmost or the deepest instance of the path that is no hidden phantom; null below an excluded one.
+TevIPrdObject_var TevEBalloonsRep::FindReportedProduct(const TevIDftLinkableObject_var& instance) const {
+    TevListValTevIPrdObject_var path;
+    instance->GetProductPath(path);
+    TevIPrdObject_var reported;
+    for (const auto& step : Each<TevIPrdObject>(path)) {
+        const EbomFlags flags = GetEBOMFlags(step);
+        if (flags.excluded) return nullptr;
+        if (flags.phantom && !history_.stored.phantomsShown) continue;
+        reported = step;
+        if (!history_.stored.allLevels) break;
+    }
+    return reported;
+}
+
+HRESULT TevEBalloonsRep::GetBalloonTextOfInstance(const TevIDftLinkableObject_var& instance,
+                                                  TevUnicodeString& text) {
+    TEV_REQUIRE_HANDLE(instance, E_INVALIDARG);
+    for (const auto& line : Each<TevIBalloonLine>(GetListBalloonLines())) {
+        const BalloonRecord record(line);
+        if (!CheckHandle(record.instance) || !record.instance->IsSameLink(instance)) continue;
+        if (record.balloon) return record.balloon->GetText(text);
+        RemoveBalloonLine(line);
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+// Linking and update
+
+HRESULT TevEBalloonsRep::IsOutOfEBOM(const TevIDftLinkableObject_var& instance, bool& leftOut) {
+    TEV_REQUIRE_HANDLE(instance, E_INVALIDARG);
+    leftOut = false;
+    const TevIPrdSynchroEBOMExtensionAttr_var reference = ReferenceOf(instance->GetLinkedProduct(0));
+    TEV_REQUIRE_HANDLE(reference, E_UNEXPECTED);
+    bool included = true;
+    reference->GetEBOMInclusion(included);
+    leftOut = !included;
+    return S_OK;
+}
+
+HRESULT TevEBalloonsRep::ReadOptions(const TevIReport_var& report, BalloonUpdate::Options& options) {
+    int perInstance = 0;
+    int phantomBalloons = 0;
+    TEV_RETURN_IF_FAILED(GetNbBalloons(perInstance));
+    TEV_RETURN_IF_FAILED(GetPhantomPrd(phantomBalloons));
+    TEV_RETURN_IF_FAILED(GetAttrInBalloon(options.property));
+    options.ownValues = perInstance && generationOption_;
+    options.phantomBalloons = phantomBalloons;
+    return ResolveProperty(report, options.property);
+}
+
+HRESULT TevEBalloonsRep::LinkBalloon(const TevIDftLinkableObject_var& instance, const TevIDftBalloon_var& balloon,
+                                     const TevIBalloonLine_var& line, int byReference) {
+    TevIReport_var report;
+    ReportSettings settings;
+    BalloonUpdate::Options options;
+    TEV_RETURN_IF_FAILED(GetReport(report));
+    TEV_RETURN_IF_FAILED(settings.Read(report));
+    TEV_RETURN_IF_FAILED(ReadOptions(report, options));
+    settings.allLevels = byReference != 0;
+
+    ItemFinder items(report, settings);
+    BalloonItem item;
+    items.Find(instance, item);
+    TEV_REQUIRE_HANDLE(item.line, E_UNEXPECTED);
+
+    BalloonRecord record(line);
+    record.balloon = balloon;
+    record.instance = instance;
+    return BalloonLinker(items, options.property, options.ownValues).Link(record, item.line);
+}
+
+/// Answers the records that still have their balloon and their instance.
+std::vector<BalloonRecord> TevEBalloonsRep::DropDeadLines() {
+    std::vector<BalloonRecord> living;
+    for (const auto& line : Each<TevIBalloonLine>(GetListBalloonLines())) {
+        const BalloonRecord record(line);
+        if (!record.balloon) {
+            RemoveBalloonLine(line);
+        } else if (!record.instance) {
+            MarkLost(this, record);
+        } else {
+            living.push_back(record);
+        }
+    }
+    return living;
+}
+
+HRESULT TevEBalloonsRep::Update() {
+    const std::vector<BalloonRecord> records = DropDeadLines();
+    TevIReport_var report;
+    TEV_RETURN_IF_FAILED(GetReport(report));
+    if (!IsBillOfMaterial(report)) return S_OK;
+
+    // With guessed settings, balloons would be bound to the wrong lines.
+    ReportSettings now;
+    BalloonUpdate::Options options;
+    TEV_RETURN_IF_FAILED(now.Read(report));
+    TEV_RETURN_IF_FAILED(ReadOptions(report, options));
+    history_.NoteChanges(now);
+
+    BalloonUpdate update(this, report, now, history_, options);
+    for (const BalloonRecord& record : records) update.Refresh(record);
+    return S_OK;
+}

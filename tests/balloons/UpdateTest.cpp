@@ -1,0 +1,321 @@
+// How balloons follow their product and its bill of material, and what their set and their lines answer.
+#include "BalloonTest.h"
+#include "TevIBalloonLine.h"
+#include "TevIReportLine.h"
+#include "drafting/TevText.h"
+#include "knowledge/TevParameters.h"
+
+using namespace scene;
+using namespace testing;
+
+namespace {
+
+class Updating : public BalloonTest {
+protected:
+    TevIBalloonLine_var LineOf(int balloon) const {
+        TevListIterator lines = Rep()->GetListBalloonLines();
+        lines += balloon;
+        return lines.CurrentItem();
+    }
+
+    HRESULT Link(int index) const {
+        const Balloon balloon = view.Balloons()[static_cast<std::size_t>(index)];
+        return Rep()->LinkBalloon(AnchorOf(balloon), balloon.Object(), LineOf(index), 1);
+    }
+
+    Product bolt = Part("Bolt");
+    Product cover = Part("Cover");
+    Product gearbox = Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}});
+};
+
+TEST_F(Updating, BalloonsFollowRenumberingAndLettersAndLoseTheirInstance) {
+    Draw(gearbox);
+    Generate();
+    drawing.Reopen();
+    bom = TevBaseUnknown_var(bom);
+    gearbox.Remove("Housing");
+    bom->SetNumberingType(1);
+    view.Balloons()[1].Delete();
+
+    const Redraws redraws;
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre("gone=?", "Cover=B"));
+    EXPECT_THAT(redraws.objects, IsSupersetOf({view.Balloons()[0].Object(), view.Balloons()[1].Object()}));
+    EXPECT_EQ(Rep()->GetListBalloonLines().Size(), 1);
+}
+
+TEST_F(Updating, ABalloonFollowsItsInstanceToAnotherLineWhateverBecomesOfTheOldOne) {
+    for (const char* option : {"Blank", "Remove", "Strike", "DoNotDisplay"}) {
+        Draw(Assembly("Gearbox", {{cover, 1}, {Part("Nut"), 1}, {bolt, 1}}), {{"DeletedProducts", option}});
+        Generate({.column = 0});
+        root.Replace("Nut", cover);
+        Update();
+        EXPECT_THAT(Balloons(), ElementsAre("Cover=1", "Cover=1", StartsWith("Bolt="))) << option;
+    }
+}
+
+TEST_F(Updating, BalloonsFollowAChangeOfTheBomType) {
+    Draw(Assembly("Drive", {{Part("Motor"), 1}, {gearbox, 1}}), {{"Type", "TopLevel"}});
+    Generate({.column = 2});
+    bom->SetBOMType(1);
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre("Motor=Motor", "Housing=Housing"));
+    bom->SetBOMType(0);
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre("Motor=Motor", "Housing=Gearbox"));
+}
+
+TEST_F(Updating, AReplacedPartKeepsItsBalloonBeforeAndAfterTheBuild) {
+    gearbox.Add(FakePart("Grease"));
+    for (const char* type : {"AllLevels", "TopLevel"}) {
+        Draw(gearbox, {{"Type", type}, {"FakeParts", "Yes"}});
+        Generate({.perProduct = false});
+        gearbox.Replace("Bolt", Part("Screw"));
+        EXPECT_EQ(Rep()->Update(), S_OK);
+        EXPECT_THAT(Balloons(), ElementsAre("Housing=2", "Screw=3", "Screw=3", "Cover=4"));
+        Update();
+        EXPECT_THAT(Balloons(), ElementsAre("Housing=2", "Screw=3", "Screw=3", "Cover=4"));
+        gearbox.Replace("Screw", bolt);
+    }
+}
+
+TEST_F(Updating, ABalloonWhoseProductLeavesTheListIsLostUnlessItsLineStays) {
+    for (const auto& [option, balloon] : {std::pair("Remove", "Cover=?"), {"Strike", "Cover=1"}}) {
+        for (const bool phantomBalloons : {false, true}) {
+            Draw(Assembly("Gearbox", {{cover, 1}, {bolt, 1}}), {{"DeletedProducts", option}});
+            Generate({.phantoms = phantomBalloons});
+            root.Instances("Cover")[0].Exclude();
+            Update();
+            EXPECT_EQ(Balloons().front(), balloon);
+        }
+    }
+}
+
+TEST_F(Updating, ABalloonIsLostWhenItsLineNowStandsForOtherInstances) {
+    Draw(gearbox);
+    Generate({.perProduct = false});
+    gearbox.Instances("Bolt")[0].Replace(Part("Air").SetPhantom());
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Air=?", "Bolt=2", "Cover=3"));
+}
+
+TEST_F(Updating, ProductsThatTurnPhantomGetLabelsOfTheirOwnAndTheirItemsBack) {
+    Draw(gearbox);
+    Generate({.perProduct = false, .phantoms = true});
+    bolt.SetPhantom();
+    cover.SetPhantom();
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=2", "Bolt=2", "Cover=3"));
+
+    // The items catch up with the first label, but are still fewer than at the generation.
+    gearbox.Add(Part("Seal"));
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=4", "Bolt=4", "Cover=3"));
+
+    cover.SetPhantom(false);
+    bolt.SetPhantom(false);
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=3", "Bolt=3", "Cover=4"));
+    bool marked = true;
+    LineOf(3)->IsForPhantomProduct(marked);
+    EXPECT_FALSE(marked);
+}
+
+TEST_F(Updating, PhantomLabelsMoveOnAsTheItemsGrow) {
+    for (const char* name : {"Air", "Oil"}) gearbox.Add(Part(name).SetPhantom());
+    Draw(gearbox);
+    Generate({.phantoms = true});
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre(_, _, _, "Air=4", "Oil=5"));
+
+    for (const char* name : {"Seal", "Key"}) gearbox.Add(Part(name));
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre(_, _, _, "Air=7", "Oil=8"));
+
+    bom->SetNumberingType(1);
+    gearbox.Add(Part("Pin"));
+    gearbox.Add(Part("Steam").SetPhantom());
+    Update();
+    ShowLeaves();
+    Generate({.phantoms = true, .reuse = true});
+    EXPECT_THAT(Balloons(), ElementsAre(_, _, _, "Air=G", "Oil=H", "Seal=D", "Key=E", "Pin=F", "Steam=I"));
+}
+
+TEST_F(Updating, AProvisionalNumberGivesWayOnceThereIsAnItem) {
+    const Product air = Part("Air").SetPhantom();
+    const Product oil = Part("Oil").SetPhantom();
+    Draw(Assembly("Pump", {{bolt, 1}, {air, 1}, {oil, 1}}));
+    Generate({.phantoms = true});
+    oil.SetPhantom(false);
+    air.SetPhantom(false);
+    root.Instances("Air")[0].Exclude();
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre("Bolt=1", "Air=4", "Oil=2"));
+}
+
+TEST_F(Updating, PhantomBalloonsShowTheirItemsOnceTheListShowsPhantoms) {
+    Draw(Assembly("Pump", {{Part("Air").SetPhantom(), 2}, {bolt, 1}}));
+    Generate({.column = 2, .phantoms = true});
+    bom->SetPhantomProductsVisibility(1);
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre("Air=Air", "Air=Air", "Bolt=Bolt"));
+}
+
+TEST_F(Updating, ABalloonCannotFollowToALineThatLacksItsRemovedColumn) {
+    Draw(gearbox);
+    Generate({.perProduct = false, .column = 2});
+    bom->RemoveReportedProperty(2);
+    gearbox.Instances("Bolt")[1].Replace(Part("Nut"));
+    bom->Update();
+
+    EXPECT_TRUE(Refused(Link(2), E_UNEXPECTED));
+    EXPECT_EQ(Balloons()[2], "Nut=Bolt");
+    Update();
+    EXPECT_THAT(TakeFailedChecks(), SizeIs(1));
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=Housing", "Bolt=Bolt", "Nut=?", "Cover=Cover"));
+}
+
+TEST_F(Updating, ATextWithSeveralLinksOrNoneIsLeftToItsAuthor) {
+    Draw(gearbox);
+    Generate();
+    view.Balloons()[0].Link(TevKveGlobalFunctions::GetVolatileFactory()->CreateStringParm("Note", "spare "));
+    TevIReportLine_var line;
+    TevIKveParm_var number;
+    LineOf(1)->GetReportLine(line);
+    line->GetItemNumberParm(number);
+    TevIDrwParmLinksMediator_var(view.Balloons()[1].Object())->RemoveParmLink(number);
+    TevIDftBalloon_var(view.Balloons()[1].Object())->SetText("glue");
+
+    EXPECT_EQ(Link(0), S_OK);
+    Update();
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=spare 1", "Bolt=glue", "Cover=3"));
+}
+
+class OwnValues : public BalloonTest {
+protected:
+    /// Three units, the first two of which have a find number and a mark.
+    void DrawUnits(const char* type, const Product& unit) {
+        const Product rack = Assembly("Rack", {{unit, 3}});
+        rack.Instances("Unit")[0].SetFindNumber("10").Set("V_YorlBallooningInfo", "left");
+        rack.Instances("Unit")[1].SetFindNumber("11").Set("V_YorlBallooningInfo", "right");
+        Draw(rack, {{"Type", type}},
+             {{"ItemNumber", "Item"}, {"V_YorlBallooningInfo", "Mark"}, {"V_Name", "Name"}});
+        bom->AddReportedProperty("FindNumber", "No.", 30, 2);
+        Generator()->SetGenerationOption(1);
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Balloon& balloon : view.Balloons()) texts.push_back(balloon.Text());
+        return texts;
+    }
+
+    const AlternateDataLevel findNumbersExist;
+};
+
+TEST_F(OwnValues, EachBalloonShowsItsOwnInstancesValueWhenAsked) {
+    const std::vector<std::string> expected[] = {
+        {"1", "1", "1"}, {"10", "11", ""}, {"left", "right", "-"}, {"-", "-", "-"}};
+    for (const bool firstLevel : {false, true}) {
+        DrawUnits(firstLevel ? "TopLevel" : "AllLevels",
+                  firstLevel ? Assembly("Unit", {{Part("Pin"), 2}}) : Part("Unit"));
+        int column = 0;
+        for (const auto& texts : expected) {
+            Generate({.perProduct = false, .column = ++column, .removeFirst = true});
+            EXPECT_EQ(Texts(), texts);
+            Generate({.perProduct = false, .column = column, .reuse = true});
+            EXPECT_EQ(Texts(), texts);
+        }
+    }
+    Generate({.column = 3, .removeFirst = true});
+    EXPECT_THAT(Texts(), ElementsAre("left; right; -"));
+}
+
+using WithOldBom = OwnValues;
+
+TEST_F(WithOldBom, ABalloonShowsItsLinesValueEvenWhenAskedForItsOwn) {
+    DrawUnits("AllLevels", Part("Unit"));
+    Generate({.perProduct = false, .column = 4});
+    EXPECT_THAT(Texts(), ElementsAre("Unit", "Unit", "Unit"));
+}
+
+using BalloonSet = Updating;
+
+TEST_F(BalloonSet, ItKeepsItsOptionsAndRemembersThatSettingsChanged) {
+    Draw(gearbox, {{"FakeParts", "Yes"}});
+    Generate({.perProduct = false, .column = 2, .phantoms = true});
+    const TevIBalloonsRep_var rep = Rep();
+    int perInstance = 0, phantoms = 0, items = 0;
+    TevUnicodeString property;
+    EXPECT_TRUE(Refused(rep->SetNbBalloons(2), E_INVALIDARG));
+    rep->GetNbBalloons(perInstance);
+    rep->GetPhantomPrd(phantoms);
+    rep->GetAttrInBalloon(property);
+    EXPECT_THAT(std::tie(perInstance, phantoms, property), FieldsAre(1, 1, "V_Name"));
+
+    bool numeric = false, allLevels = false, phantomsShown = true, fakesShown = false;
+    const auto read = [&] { return rep->ReadReportSettings(items, numeric, allLevels, phantomsShown, fakesShown); };
+    EXPECT_EQ(read(), S_OK);
+    EXPECT_THAT(std::tie(items, numeric, allLevels, phantomsShown, fakesShown),
+                FieldsAre(3, true, true, false, true));
+    EXPECT_FALSE(rep->HasSettingsChanged());
+    for (const int labelType : {1, 0}) {
+        bom->SetNumberingType(labelType);
+        read();
+        EXPECT_TRUE(rep->HasSettingsChanged());
+    }
+    EXPECT_EQ(rep->GetLastBalloonNumber(), 3);
+}
+
+TEST_F(BalloonSet, ItListsWhatIsBalloonedAndDropsTheLinesOfDeletedBalloons) {
+    const Product air = Part("Air").SetPhantom();
+    Draw(Assembly("Drive", {{gearbox, 1}, {air, 1}}), {{"Type", "TopLevel"}, {"PhantomProducts", "Yes"}});
+    Generate({.phantoms = true});
+    const auto leaves = root.Leaves();
+
+    TevListValTevBaseUnknown_var all, listed, phantom;
+    EXPECT_EQ(Rep()->GetBalloonedInstances(all, listed, phantom), S_OK);
+    EXPECT_EQ(Rep()->GetBalloonedProducts(all, phantom, listed), S_OK);
+    EXPECT_EQ(all.Size(), 4);
+    EXPECT_THAT(listed, ElementsAre(leaves.front(), gearbox.Reference()));
+    EXPECT_THAT(phantom, ElementsAre(leaves.back(), air.Reference()));
+
+    TevUnicodeString text;
+    EXPECT_EQ(Rep()->GetBalloonTextOfInstance(leaves.back(), text), S_OK);
+    EXPECT_EQ(Rep()->GetBalloonTextOfInstance(leaves[1], text), S_OK);
+    EXPECT_EQ(text, "2");
+
+    TevBaseUnknown_var holder;
+    view.Balloons().front().Delete();
+    EXPECT_EQ(Rep()->GetView(holder), S_OK);
+    EXPECT_EQ(holder, view.Object());
+    view.Balloons().front().Delete();
+    EXPECT_EQ(Rep()->GetBalloonTextOfInstance(leaves.back(), text), E_FAIL);
+    EXPECT_EQ(Rep()->GetListBalloonLines().Size(), 0);
+    EXPECT_EQ(Rep()->GetView(holder), E_FAIL);
+}
+
+TEST_F(BalloonSet, ALineKeepsItsFirstBalloonAndLosesItsReportLineToThePhantomMark) {
+    Draw(gearbox);
+    Generate();
+    const TevIBalloonLine_var line = LineOf(0);
+    TevIBalloonsRep_var rep;
+    TevIDftBalloon_var balloon;
+    EXPECT_TRUE(Refused(line->SetBalloon(nullptr), E_INVALIDARG));
+    EXPECT_TRUE(Refused(line->SetInstance(nullptr), E_INVALIDARG));
+    EXPECT_EQ(line->SetBalloon(view.Balloons()[1].Object()), S_OK);
+    line->GetBalloon(balloon);
+    line->GetBalloonsRep(rep);
+    EXPECT_EQ(balloon, view.Balloons()[0].Object());
+    EXPECT_EQ(rep, Rep());
+
+    TevIReportLine_var reportLine;
+    line->GetReportLine(reportLine);
+    EXPECT_EQ(reportLine->GetItemNumber(), 1);
+    line->SetForPhantomProduct();
+    line->UnsetForPhantomProduct();
+    EXPECT_EQ(line->GetReportLine(reportLine), S_OK);
+    EXPECT_FALSE(reportLine);
+}
+
+}  // namespace
