@@ -9,6 +9,9 @@
 inline constexpr double kBomPosition[2] = {230, 287};
 /// Above the title block.
 inline constexpr double kVariantsPosition[2] = {230, 87};
+/// Left of the tables, with room for the balloons, which stand 50 mm off the geometry.
+inline constexpr scene::PaperPoint kSectionPosition = {150, 135};
+inline constexpr double kSectionScale = 0.5;
 
 scene::Product MakePart(const std::string& name, const std::string& description, const std::string& material);
 

@@ -3,7 +3,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <numeric>
+
+#include "scene/GeneratedViews.h"
 
 namespace {
 
@@ -11,7 +14,9 @@ using scene::PaperPoint;
 
 constexpr double kFrameLine = 0.7;
 constexpr double kThickLine = 0.5;
+constexpr double kOutline = 0.35;
 constexpr double kThinLine = 0.25;
+constexpr double kHatchLine = 0.13;
 
 constexpr double kMargin = 10;
 constexpr double kBindingMargin = 20;
@@ -21,6 +26,11 @@ constexpr double kZoneTextHeight = 3;
 
 constexpr double kCellPadding = 2;
 constexpr double kNarrowColumn = 20;  ///< Up to this width, a column's texts are centred.
+
+constexpr double kBalloonRadius = 5;
+constexpr double kBalloonTextHeight = 5;
+constexpr double kDotRadius = 0.8;
+constexpr double kCaptionDrop = 15;
 
 PaperPoint operator+(PaperPoint a, PaperPoint b) { return {a.x + b.x, a.y + b.y}; }
 
@@ -63,6 +73,27 @@ public:
         EndOutline(thickness);
     }
 
+    void Circle(PaperPoint centre, double radius, double thickness, const char* fill) {
+        out_ << "<circle cx='" << centre.x << "' cy='" << Down(centre.y) << "' r='" << radius << "'";
+        EndOutline(thickness, fill);
+    }
+
+    /// Counter-clockwise, in degrees. In two halves, since SVG cannot close a circle in one arc.
+    void Arc(PaperPoint centre, double radius, double from, double to, double thickness) {
+        out_ << "<path d='";
+        for (const double degrees : {from, std::midpoint(from, to), to}) {
+            const double angle = degrees * std::numbers::pi / 180;
+            if (degrees == from) {
+                out_ << 'M';
+            } else {
+                out_ << 'A' << radius << ' ' << radius << " 0 0 0 ";
+            }
+            out_ << centre.x + radius * std::cos(angle) << ' ' << Down(centre.y + radius * std::sin(angle));
+        }
+        out_ << "'";
+        EndOutline(thickness);
+    }
+
     /// `at` is level with the middle of the capitals.
     void Text(PaperPoint at, const std::string& text, double height, Align align = Align::Centre) {
         constexpr double kHalfCapital = 0.36;
@@ -73,8 +104,8 @@ public:
 
 private:
     double Down(double y) const { return height_ - y; }
-    void EndOutline(double thickness) {
-        out_ << " fill='none' stroke='black' stroke-width='" << thickness << "'/>\n";
+    void EndOutline(double thickness, const char* fill = "none") {
+        out_ << " fill='" << fill << "' stroke='black' stroke-width='" << thickness << "'/>\n";
     }
 
     std::ostream& out_;
@@ -137,12 +168,52 @@ void DrawTable(Canvas& canvas, const scene::Table& table, PaperPoint viewOrigin)
     canvas.Box(corner, corner + extent, kThickLine);
 }
 
+void DrawStroke(Canvas& canvas, const scene::Stroke& stroke, const scene::View& view) {
+    const double scale = view.Scale();
+    const auto onPaper = [&](scene::ViewPoint at) {
+        return view.Position() + PaperPoint{at.x * scale, at.y * scale};
+    };
+    const double thickness = stroke.kind == TevIDrawItem::kVisible ? kOutline : kHatchLine;
+
+    if (const auto* segment = std::get_if<scene::Segment>(&stroke.shape)) {
+        canvas.Line(onPaper(segment->from), onPaper(segment->to), thickness);
+    } else if (const auto* arc = std::get_if<scene::Arc>(&stroke.shape)) {
+        canvas.Arc(onPaper(arc->centre), arc->radius * scale, arc->from, arc->to, thickness);
+    } else {
+        canvas.Circle(onPaper(std::get<scene::ViewPoint>(stroke.shape)), thickness, thickness, "black");
+    }
+}
+
+void DrawBalloon(Canvas& canvas, const scene::Balloon& balloon, PaperPoint viewOrigin) {
+    const PaperPoint centre = viewOrigin + balloon.Position(), end = viewOrigin + balloon.LeaderEnd();
+    canvas.Line(centre, end, kThinLine);
+    canvas.Circle(end, kDotRadius, kThinLine, "black");
+    canvas.Circle(centre, kBalloonRadius, kThinLine, "white");
+    canvas.Text(centre, balloon.Text(), kBalloonTextHeight);
+}
+
+/// The view's name, below its lowest balloon.
+void DrawCaption(Canvas& canvas, const scene::View& view) {
+    const std::vector<scene::Balloon> balloons = view.Balloons();
+    if (balloons.empty()) return;
+    const auto lowest = std::ranges::min(balloons, {}, [](const auto& balloon) { return balloon.Position().y; });
+    canvas.Text(view.Position() + PaperPoint{0, lowest.Position().y - kCaptionDrop}, view.Name(),
+                kBalloonTextHeight);
+}
+
+void DrawView(Canvas& canvas, const scene::View& view) {
+    for (const scene::ShownInstance& instance : ShownIn(view)) {
+        for (const scene::Stroke& stroke : instance.strokes) DrawStroke(canvas, stroke, view);
+    }
+    for (const scene::Balloon& balloon : view.Balloons()) DrawBalloon(canvas, balloon, view.Position());
+    DrawCaption(canvas, view);
+    for (const scene::Table& table : view.Tables()) DrawTable(canvas, table, view.Position());
+}
+
 void DrawSheet(std::ostream& out, const scene::Sheet& sheet) {
     Canvas canvas(out, sheet.Size());
     DrawFrame(canvas, sheet.Size());
-    for (const scene::View& view : sheet.Views()) {
-        for (const scene::Table& table : view.Tables()) DrawTable(canvas, table, view.Position());
-    }
+    for (const scene::View& view : sheet.Views()) DrawView(canvas, view);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Inserts the bill of material and the design table of a gearbox in a drawing, changes both, and updates the
-// drawing. The sheets are written to the current directory.
+// Inserts the bill of material, the balloons and the design table of a gearbox in a drawing, changes the gearbox,
+// and updates the drawing. The sheets are written to the current directory.
 #include <iostream>
 #include <stdexcept>
 
 #include "Gearbox.h"
+#include "GearboxSection.h"
 #include "PrintTable.h"
 #include "SheetSvg.h"
 #include "TevIDftDesignTableFactory.h"
@@ -30,6 +31,18 @@ void PlaceDesignTable(const scene::View& view, const scene::DesignTable& source)
             "No design table was made");
 }
 
+enum BalloonMode : unsigned char { kNewSet, kUpdateAndComplete };
+
+/// One balloon for each product, with its item number.
+void GenerateBalloons(const scene::View& view, const TevIDftGenBOM_var& bom, BalloonMode mode) {
+    constexpr int kItemColumn = 1;
+    const TevIDftPublicGenBalloonsFactory_var factory = view.Object();
+    TevListValTevBaseUnknown_var made;
+    Require(SUCCEEDED(factory->GenerateBalloons(bom, /*perProduct=*/true, kItemColumn, /*phantomBalloons=*/false,
+                                                /*removeFirst=*/false, mode, made)),
+            "The balloons were not generated");
+}
+
 void Run() {
     scene::LoadPlugin(VELLUMOD_LIBRARY);
     const scene::Product gearbox = MakeGearbox();
@@ -44,6 +57,11 @@ void Run() {
     // Parts are ordered by item number, so the number of a part that goes stays taken, on a struck line.
     constexpr int kStrikeThrough = 2;
     Require(SUCCEEDED(bom->SetDeletedProductsMode(kStrikeThrough)), "The option was refused");
+
+    const scene::GeneratedView section(
+        drawing.Sheets().front().AddView("SECTION THROUGH THE SHAFTS (1:2)", kSectionPosition, kSectionScale));
+    DrawSection(section, gearbox);
+    GenerateBalloons(section, bom, kNewSet);
 
     const scene::DesignTable variants = MakeVariants();
     PlaceDesignTable(drawing.MainView(), variants);
@@ -61,6 +79,13 @@ void Run() {
     Require(!drawing.IsUpToDate(), "The drawing has missed the change");
     std::cout << "The drawing is out of date. After its update:\n";
     Require(drawing.Update() && drawing.IsUpToDate(), "The update failed");
+    DrawSection(section, gearbox);
+    GenerateBalloons(section, bom, kUpdateAndComplete);
+
+    // The breather's balloon has lost its part and asks for the drafter's attention.
+    for (const scene::Balloon& balloon : section.Balloons()) {
+        if (balloon.Text() == "?") balloon.Delete();
+    }
     Show(drawing, table, "gearbox-after");
 }
 
