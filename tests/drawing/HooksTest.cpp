@@ -125,7 +125,7 @@ TEST_F(Hooks, AnOlderBillOfMaterialIsUpgraded) {
 
     EXPECT_EQ(TevIDibUpgrade_var(older)->Upgrade(), S_OK);
     older->GetGenVersion(version);
-    EXPECT_EQ(version, TevDftGenVersionAdpt::kCurrentVersion);
+    EXPECT_EQ(version, int{TevDftGenVersionAdpt::kCurrentVersion});
 }
 
 TEST_F(Hooks, TheLinkForOpenLeadsToTheRootProduct) {
