@@ -15,9 +15,10 @@ require_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Further arguments go to CMake.
 configure_preset() {
     require_packages g++ cmake ninja-build
-    cmake --preset "$1" --log-level=WARNING >/dev/null
+    cmake --preset "$1" --log-level=WARNING "${@:2}" >/dev/null
 }
 
 # Configures a preset and builds it; further arguments go to the build.
