@@ -31,15 +31,14 @@ void PlaceDesignTable(const scene::View& view, const scene::DesignTable& source)
             "No design table was made");
 }
 
-enum BalloonMode : unsigned char { kNewSet, kUpdateAndComplete };
-
-/// One balloon for each product, with its item number.
-void GenerateBalloons(const scene::View& view, const TevIDftGenBOM_var& bom, BalloonMode mode) {
+/// One balloon for each product, with its item number, in place of those generated before.
+void GenerateBalloons(const scene::View& view, const TevIDftGenBOM_var& bom) {
     constexpr int kItemColumn = 1;
+    constexpr unsigned char kNewSet = 0;
     const TevIDftPublicGenBalloonsFactory_var factory = view.Object();
     TevListValTevBaseUnknown_var made;
     Require(SUCCEEDED(factory->GenerateBalloons(bom, /*perProduct=*/true, kItemColumn, /*phantomBalloons=*/false,
-                                                /*removeFirst=*/false, mode, made)),
+                                                /*removeFirst=*/true, kNewSet, made)),
             "The balloons were not generated");
 }
 
@@ -61,7 +60,7 @@ void Run() {
     const scene::GeneratedView section(
         drawing.Sheets().front().AddView("SECTION THROUGH THE SHAFTS (1:2)", kSectionPosition, kSectionScale));
     DrawSection(section, gearbox);
-    GenerateBalloons(section, bom, kNewSet);
+    GenerateBalloons(section, bom);
 
     const scene::DesignTable variants = MakeVariants();
     PlaceDesignTable(drawing.MainView(), variants);
@@ -80,12 +79,7 @@ void Run() {
     std::cout << "The drawing is out of date. After its update:\n";
     Require(drawing.Update() && drawing.IsUpToDate(), "The update failed");
     DrawSection(section, gearbox);
-    GenerateBalloons(section, bom, kUpdateAndComplete);
-
-    // The breather's balloon has lost its part and asks for the drafter's attention.
-    for (const scene::Balloon& balloon : section.Balloons()) {
-        if (balloon.Text() == "?") balloon.Delete();
-    }
+    GenerateBalloons(section, bom);
     Show(drawing, table, "gearbox-after");
 }
 
