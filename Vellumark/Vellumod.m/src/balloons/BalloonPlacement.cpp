@@ -105,7 +105,7 @@ double BalloonFrame::DistanceTo(Side side, TevMathPoint2D point) const {
 std::optional<Side> BalloonFrame::NearestSide(TevMathPoint2D point) const {
     if (std::isnan(point.GetX()) || std::isnan(point.GetY())) return std::nullopt;
     // Of sides that are equally near, the earlier one here wins.
-    return std::ranges::min({Side::Top, Side::Bottom, Side::Left, Side::Right}, {},
+    return std::ranges::min(std::array{Side::Top, Side::Bottom, Side::Left, Side::Right}, {},
                             [&](Side side) { return DistanceTo(side, point); });
 }
 
