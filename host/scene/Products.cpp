@@ -126,6 +126,11 @@ Product Product::SetMaterial(const Material& material) const {
     return *this;
 }
 
+Product Product::RemoveMaterial() const {
+    The<host::Reference>(reference_).shape = nullptr;
+    return *this;
+}
+
 Product Product::SetPhantom(bool phantom) const {
     Edited<host::Reference>(reference_).phantom = phantom;
     return *this;

@@ -85,6 +85,7 @@ public:
     Product SetOnPart(const std::string& attribute, const AttributeValue& value) const;
     /// Applies the material to the product's shape, which moves no mark of the product.
     Product SetMaterial(const Material& material) const;
+    Product RemoveMaterial() const;
     Product SetPhantom(bool phantom = true) const;
     Product SetManufacturable(bool manufacturable) const;
     /// Makes this a deformed copy of `target`.

@@ -11,7 +11,7 @@ HRESULT TevDftGenVersionAdpt::GetGenVersion(int& version) {
 
 HRESULT TevDftGenVersionAdpt::Upgrade() {
     auto* feature = host::As<host::Feature>(this);
-    if (!feature) return E_FAIL;
+    if (host::Refused() || !feature) return E_FAIL;
     return feature->SetInteger(feature->AddAttribute(kAttribute, host::kIntegerKind, 0), kCurrentVersion, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "TevEReportBuild.h"
 #include "TevIReportTable.h"
 #include "base/Attribute.h"
+#include "base/ScopeGuard.h"
 #include "base/Stored.h"
 #include "base/Tracking.h"
 #include "report/FindNumbers.h"
@@ -59,6 +60,9 @@ void LineBuild::MatchLine(const TevIReportLine_var& line) {
         return Fill(line, *successor);
     }
 
+    // A product that the scan could not read is not gone, and its number must still be there for it.
+    if (!scan_.IsComplete() && !instances.IsEmpty()) return;
+
     // Only a blank line of the user's was never shown by a build.
     const bool isUsersBlankLine = !product && instances.IsEmpty() && !Attribute(line, Stored::kVisible);
     if (!isUsersBlankLine) Note(TevEReportBuild::ManageDeletedProducts(report_, line));
@@ -73,17 +77,26 @@ HRESULT LineBuild::AppendNewLines() {
 
     for (Entry& entry : scan_.Entries()) {
         if (entry.hasLine) continue;
-        const TevIReportLine_var line = TevEReportBuild::AddReportLine(report_);
-        if (!CheckHandle(line)) {
-            Note(E_UNEXPECTED);
-            continue;
-        }
-        Note(line->SetAssociatedComponent(entry.reference.get()));
-        Note(line->SetItemNumber(++last, ToInt(labelType_)));
-        Note(line->ShowInRepTable());
-        Note(line->SetIsAFakePart(entry.isFakePart));
-        Fill(line, entry);
+        const HRESULT appended = AppendLine(entry, last + 1);
+        Note(appended);
+        if (SUCCEEDED(appended)) ++last;
     }
+    return S_OK;
+}
+
+HRESULT LineBuild::AppendLine(Entry& entry, int item) {
+    const TevIReportLine_var line = TevEReportBuild::AddReportLine(report_);
+    TEV_REQUIRE_HANDLE(line, E_UNEXPECTED);
+
+    // No later build sets these again, so a line that lacks one must make way for a whole one.
+    ScopeGuard discard([&line] { TevDibProtectedServices::DeleteSpecAndConnection(line); });
+    TEV_RETURN_IF_FAILED(line->SetAssociatedComponent(entry.reference.get()));
+    TEV_RETURN_IF_FAILED(line->SetItemNumber(item, ToInt(labelType_)));
+    TEV_RETURN_IF_FAILED(line->ShowInRepTable());
+    TEV_RETURN_IF_FAILED(line->SetIsAFakePart(entry.isFakePart));
+    discard.Dismiss();
+
+    Fill(line, entry);
     return S_OK;
 }
 

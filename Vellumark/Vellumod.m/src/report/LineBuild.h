@@ -20,6 +20,7 @@ private:
     HRESULT RemoveAllLines();
     void MatchLine(const TevIReportLine_var& line);
     HRESULT AppendNewLines();
+    HRESULT AppendLine(Entry& entry, int item);
     void Fill(const TevIReportLine_var& line, Entry& entry);
 
     void Note(HRESULT result) { complete_ = complete_ && SUCCEEDED(result); }

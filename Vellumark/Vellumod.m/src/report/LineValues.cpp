@@ -123,7 +123,7 @@ HRESULT LineValues::UpdateProperties() {
 
     for (int column = 1; column <= ids.Size(); ++column) {
         TEV_REQUIRE(!ids[column].IsEmpty(), E_UNEXPECTED);
-        Compute(SourceOf(ids[column], titles[column]), ids[column]);
+        if (FAILED(Compute(SourceOf(ids[column], titles[column]), ids[column]))) SpoilStamp(report_);
     }
     return S_OK;
 }

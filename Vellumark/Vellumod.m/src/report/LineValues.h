@@ -27,7 +27,7 @@ class LineValues {
 public:
     LineValues(TevEReportLine& line, TevBaseUnknown_var product) : line_(line), product_(std::move(product)) {}
 
-    /// Every column. One whose value cannot be computed keeps the old one.
+    /// Every column. One whose value cannot be computed keeps the old one, and the report reads as out of date.
     HRESULT UpdateProperties();
 
     /// One property, which here is never taken from the instances.

@@ -46,7 +46,7 @@ public:
     void AddReport(const TevIReport_var& report, TevProductScan& scan) {
         if (FAILED(report->GetReportedProperties(ids_, titles_))) ids_ = titles_ = {};
         if (std::ranges::any_of(ids_, [](const auto& id) { return SourceOf(id, "") == ValueSource::Material; })) {
-            for (const auto& entry : scan.Entries()) Add(GetMaterialSignature(entry.reference));
+            for (const auto& entry : scan.Entries()) AddItem(GetMaterialSignature(entry.reference));
         }
         for (int column = 1; column <= ids_.Size(); ++column) {
             if (SourceOf(ids_[column], titles_[column]) == ValueSource::Instances)

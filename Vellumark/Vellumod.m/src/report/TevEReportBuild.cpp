@@ -47,11 +47,12 @@ HRESULT BuildLines(const TevIReport_var& report, const TevIDftBOM_var& bom, cons
     return scan.IsComplete() && lines.IsComplete() ? S_OK : S_FALSE;
 }
 
-HRESULT RefreshDrawing(const TevIReport_var& report) {
+/// S_FALSE for a report without tables.
+HRESULT RefreshTables(const TevIReport_var& report) {
     TevIReportRep_var rep;
     TEV_RETURN_IF_FAILED(report->GetReportRep(rep));
     const auto tables = All<TevIReportTable>(rep->GetReportTables());
-    if (tables.empty()) return S_OK;
+    if (tables.empty()) return S_FALSE;
 
     for (const auto& table : tables) {
         const TevIDrwTableModel_var model = DrawingTableOf(table);
@@ -64,7 +65,7 @@ HRESULT RefreshDrawing(const TevIReport_var& report) {
         Redraw(model);
         Redraw(table);
     }
-    return FreeBalloons(report).Relink();
+    return S_OK;
 }
 
 template <class Interface>
@@ -121,8 +122,11 @@ HRESULT TevEReportBuild::Build() {
     const HRESULT built = BuildReport(report, ToInt(BuildMode::KeepLines));
 
     ScopeGuard leaveOutOfDate([&report] { SpoilStamp(report); });
-    TEV_RETURN_IF_FAILED(RefreshDrawing(report));
+    const HRESULT refreshed = RefreshTables(report);
+    TEV_RETURN_IF_FAILED(refreshed);
     leaveOutOfDate.Dismiss();
+
+    if (refreshed == S_OK) TEV_RETURN_IF_FAILED(FreeBalloons(report).Relink());
     return built;
 }
 

@@ -154,10 +154,14 @@ HRESULT TevProductScan::ScanTerminal(const TevIPLMNavOccurrence_var& occurrence,
     if (hidden && !options_.firstLevelOnly) return S_OK;
     if (hidden && pendingChildren_ == 0) pendingChildren_ = childCount;
 
-    if (traits.undeformed) return AddOccurrence(traits.undeformed);
+    if (traits.undeformed) {
+        // The engineering structure may hold either of the two.
+        const bool listed = IsInEngineeringFirstLevel(traits.undeformed) || IsInEngineeringFirstLevel(reference);
+        return listed ? AddOccurrence(traits.undeformed) : S_OK;
+    }
     if (hidden) return Descend(occurrence);
     if (path_.Size() == 2 && pendingChildren_ > 0) --pendingChildren_;
-    return AddOccurrence(reference);
+    return IsInEngineeringFirstLevel(reference) ? AddOccurrence(reference) : S_OK;
 }
 
 HRESULT TevProductScan::Descend(const TevIPLMNavOccurrence_var& occurrence) {
@@ -188,7 +192,6 @@ const TevProductScan::Traits& TevProductScan::TraitsOf(const TevIPrdObject_var& 
 
 /// Records the occurrence at the end of the current path under `reference`.
 HRESULT TevProductScan::AddOccurrence(const TevIPrdObject_var& reference) {
-    if (!IsInEngineeringFirstLevel(reference)) return S_OK;
     TevIDftLinkableObject_var link;
     TEV_REQUIRE_SUCCEEDED(TevDfsLinksToolbox::BuildDftLink(link, root_, path_), E_UNEXPECTED);
     EntryOf(reference).links.Append(std::move(link));

@@ -1,0 +1,270 @@
+// The lines of a report: editing them, and finding the one that a balloon shows.
+#include "TevDftReportServices.h"
+#include "report/Gearbox.h"
+#include "support/SplitTable.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr int kAfterInsertion = 1;
+constexpr int kAfterRemoval = 2;
+constexpr int kAfterMove = 3;
+
+using Lines = GearboxTest;
+
+TEST_F(BillOfMaterial, TheUsersEditsOfTheLinesSurviveBuilds) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    const TevIReport_var report = bom.Report();
+
+    EXPECT_EQ(report->AddBlankLine(2), S_OK);
+    EXPECT_EQ(report->UpdateItemNumbers(2, kAfterInsertion, 0), S_OK);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Housing|1", "2|-|-", "3|Bolt M6|4", "4|Cover|1"));
+
+    EXPECT_EQ(report->MoveAtPosition(4, 1), S_OK);
+    EXPECT_EQ(report->UpdateItemNumbers(1, kAfterMove, 4), S_OK);
+    Update(bom);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Cover|1", "2|Housing|1", "3|-|-", "4|Bolt M6|4"));
+
+    EXPECT_EQ(report->RemoveLine(2, 1), S_OK);
+    EXPECT_EQ(report->UpdateItemNumbers(2, kAfterRemoval, 0), S_OK);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Cover|1", "2|-|-", "3|Bolt M6|4"));
+
+    // The housing is still in the product, so it comes back.
+    Update(bom);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Cover|1", "2|-|-", "3|Bolt M6|4", "4|Housing|1"));
+}
+
+TEST_F(Lines, ABadPositionChangesNothing) {
+    const Bom bom = InsertBom(gearbox);
+    const TevIReport_var report = bom.Report();
+    const int features = drawing.FeatureCount();
+
+    EXPECT_TRUE(Refused(report->AddBlankLine(0), E_UNEXPECTED));
+    EXPECT_TRUE(Refused(report->AddBlankLine(5), E_INVALIDARG));
+    EXPECT_TRUE(Refused(report->MoveAtPosition(2, 2), S_OK));
+    EXPECT_TRUE(Refused(report->MoveAtPosition(0, 2), E_INVALIDARG));
+    EXPECT_TRUE(Refused(report->MoveAtPosition(2, 4), E_INVALIDARG));
+    EXPECT_TRUE(Refused(report->RemoveLine(4, 1), E_INVALIDARG));
+    EXPECT_TRUE(Refused(report->UpdateItemNumbers(4, kAfterInsertion, 0), E_INVALIDARG));
+    EXPECT_TRUE(Refused(report->UpdateItemNumbers(2, kAfterMove, 4), E_INVALIDARG));
+    EXPECT_TRUE(Refused(report->UpdateItemNumbers(1, kAfterRemoval, 0), E_UNEXPECTED));
+    EXPECT_EQ(report->UpdateItemNumbers(2, 9, 0), E_FAIL);
+
+    EXPECT_EQ(ItemRows(bom), gearboxRows);
+    EXPECT_EQ(drawing.FeatureCount(), features);
+    EXPECT_TRUE(IsUpToDate(bom));
+}
+
+TEST_F(Lines, NoEditMayShiftItemsThatKeepTheirNumbersOrHaveGaps) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "DoNotDisplay"}});
+    const TevIReport_var report = bom.Report();
+    const auto expectShiftsRefused = [&] {
+        const Texts rows = ItemRows(bom);
+        EXPECT_TRUE(Refused(report->AddBlankLine(2), E_INVALIDARG));
+        EXPECT_TRUE(Refused(report->MoveAtPosition(1, 2), E_INVALIDARG));
+        EXPECT_EQ(ItemRows(bom), rows);
+        EXPECT_EQ(report->GetListReportLines().Size(), std::ssize(rows));
+    };
+    expectShiftsRefused();
+
+    EXPECT_EQ(report->AddBlankLine(4), S_OK);
+    EXPECT_EQ(report->RemoveLine(2, 1), S_OK);
+    EXPECT_EQ(report->UpdateItemNumbers(2, kAfterRemoval, 0), S_OK);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Housing|1", "3|Cover|1", "4|-|-"));
+    EXPECT_TRUE(Refused(report->AddBlankLine(4), E_INVALIDARG));
+    EXPECT_TRUE(Refused(report->RemoveLine(2, 1), E_UNEXPECTED));
+
+    bom.Rep()->SetDeletedProductsOption(1);
+    expectShiftsRefused();
+
+    EXPECT_EQ(report->UpdateItemNumbers(0, 0, 0), S_OK);
+    Update(bom);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Housing|1", "2|Cover|1", "3|-|-", "4|Bolt M6|4"));
+}
+
+TEST_F(Lines, AnEmptiedLastTableDoesNotHideTheItemsOfTheOthers) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "DoNotDisplay"}});
+    SplitTable(bom.ReportTables()[0], 3);
+    gearbox.Remove("Cover");
+    Update(bom);
+    EXPECT_EQ(bom.Report()->GetNumberOfItems(), 2);
+
+    gearbox.Remove("Housing");
+    Update(bom);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("2|Bolt M6|4"));
+}
+
+TEST_F(Lines, ATableThatCannotFollowAnEditLeavesTheReportOutOfDate) {
+    const Bom bom = InsertBom(gearbox);
+    {
+        const scene::ScopedFaults faults(scene::Refusing("AddRow"));
+        EXPECT_TRUE(Refused(bom.Report()->AddBlankLine(1), S_OK));
+    }
+    bom.Report()->UpdateItemNumbers(1, kAfterInsertion, 0);
+    EXPECT_FALSE(IsUpToDate(bom));
+
+    Update(bom);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|-|-", "2|Housing|1", "3|Bolt M6|4", "4|Cover|1"));
+}
+
+TEST_F(Lines, ARemovalThatTheHostRefusesRenumbersNothing) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    gearbox.Remove("Bolt M6");
+    {
+        const scene::ScopedFaults faults(scene::Refusing("RemoveAt"));
+        EXPECT_TRUE(Refused(Build(bom), S_OK));
+    }
+    EXPECT_EQ(ItemRows(bom), gearboxRows);
+    EXPECT_FALSE(IsUpToDate(bom));
+}
+
+TEST_F(Lines, ATableThatShowsAnItemWinsOverOneThatCouldAppendIt) {
+    const Bom bom = InsertBom(gearbox);
+    const TevIReportTable_var second = SplitTable(bom.ReportTables()[0], 3);
+    const auto find = [&](int item) {
+        TevIReportTable_var table;
+        const HRESULT result = TevDftReportServices::GetReportItem(bom.Object().get(), item, table);
+        return std::pair(result, table);
+    };
+
+    EXPECT_THAT(find(2), Pair(S_OK, bom.ReportTables()[0]));
+    EXPECT_THAT(find(3), Pair(S_OK, second));
+    EXPECT_THAT(find(4), Pair(S_FALSE, second));
+    second->SetRepresentationType(1);
+    EXPECT_EQ(find(4).first, E_FAIL);
+    EXPECT_TRUE(Refused(find(0).first, E_UNEXPECTED));
+}
+
+TEST_F(Lines, ALabelIsReadAsDigitsOnlyWhenItStartsWithOneOrTheCallerSaysSo) {
+    const auto read = [](const char* label, unsigned char numeric) {
+        const int item = TevDftReportServices::GetNumericText(label, numeric);
+        return std::pair(item, numeric != 0);
+    };
+    EXPECT_THAT(read("12", 0), Pair(12, true));
+    EXPECT_THAT(read("AB", 0), Pair(28, false));
+    EXPECT_THAT(read("AB", 1), Pair(0, true));
+}
+
+// What a balloon on an instance shows
+
+TevListValTevIKveParm_var ParametersOf(const Bom& bom, const TevBaseUnknown_var& instance,
+                                       TevListValTevUnicodeString ids, bool trackedLineFirst = false) {
+    TevListValTevIKveParm_var parameters;
+    EXPECT_EQ(bom.Report()->GetPropertiesParms(instance, ids, parameters, trackedLineFirst), S_OK);
+    return parameters;
+}
+
+/// "2|Bolt M6"
+std::string ValuesOf(const Bom& bom, const TevBaseUnknown_var& instance,
+                     const TevListValTevUnicodeString& ids = {"ItemNumber", "V_Name"},
+                     bool trackedLineFirst = false) {
+    std::string text;
+    for (const auto& parameter : ParametersOf(bom, instance, ids, trackedLineFirst)) {
+        text += (text.empty() ? "" : "|") + parameter->GetValueText().Bytes();
+    }
+    return text;
+}
+
+TEST_F(BillOfMaterial, AnInstanceShowsTheValuesOfItsLineOrAProvisionalNumber) {
+    const Bom bom = InsertBom(gearbox, {"V_Name", "ItemNumber"});
+    EXPECT_EQ(ValuesOf(bom, FirstBolt()), "2|Bolt M6");
+    EXPECT_EQ(ValuesOf(bom, FirstBolt(), {}), "Bolt M6");
+
+    const auto seal = gearbox.Occurrence({gearbox.Add(Part("Seal"))});
+    EXPECT_EQ(ValuesOf(bom, seal), "4");
+    EXPECT_EQ(ValuesOf(bom, seal), "5");
+    bom.Report()->ResetProvisionalItemNumber();
+    EXPECT_EQ(ValuesOf(bom, seal), "4");
+
+    // Until the next build, only its tracker knows a replaced instance.
+    const auto replaced = FirstBolt();
+    gearbox.Replace("Bolt M6", Part("Bolt M8"));
+    EXPECT_EQ(ValuesOf(bom, replaced, {"ItemNumber"}, true), "2");
+    EXPECT_EQ(ValuesOf(bom, replaced, {"ItemNumber"}, false), "5");
+}
+
+TEST_F(Lines, OnTheFirstLevelAPartShowsTheAssemblyThatIsListedForIt) {
+    const auto kit = Assembly("Kit", {{gearbox, 1}}).SetPhantom();
+    const auto drive = Assembly("Drive", {{kit, 1}});
+    const auto leaf = drive.Leaves()[1];
+    const auto insert = [&](const char* phantoms) {
+        return InsertBom(drive, {"ItemNumber", "V_Name"}, {{"Type", "TopLevel"}, {"PhantomProducts", phantoms}});
+    };
+    EXPECT_EQ(ValuesOf(insert("Yes"), leaf), "1|Kit");
+    const Bom bom = insert("No");
+    EXPECT_EQ(ValuesOf(bom, leaf), "1|Gearbox");
+
+    // No line has the kit as its product, but one tracks an instance on the way to the leaf.
+    kit.SetPhantom(false);
+    EXPECT_EQ(ValuesOf(bom, leaf), "1|Gearbox");
+}
+
+TEST_F(Lines, ALabelTypedOverLeavesTheLineItsOwnValues) {
+    const Bom bom = InsertBom(gearbox);
+    int index = -1;
+    EXPECT_EQ(bom.Line(2)->GetItemNumberParmIndex(ParametersOf(bom, FirstBolt(), {"V_Name"})[1], index), S_FALSE);
+    EXPECT_EQ(bom.Line(2)->GetItemNumberParmIndex(ParametersOf(bom, FirstBolt(), {"ItemNumber"})[1], index), S_OK);
+    EXPECT_EQ(bom.Line(2)->ValuateItemNumberParm(index, "3a"), S_OK);
+    Update(bom);
+
+    EXPECT_EQ(ItemRows(bom)[1], "3a|Bolt M6|4");
+    EXPECT_EQ(ValuesOf(bom, FirstBolt()), "3a|Bolt M6");
+}
+
+// Balloons placed by hand
+
+scene::Balloon AddBalloon(const scene::Drawing& drawing, const Bom& bom, const TevBaseUnknown_var& instance,
+                          const TevListValTevUnicodeString& ids) {
+    const scene::Balloon balloon = drawing.MainView().AddBalloon(instance);
+    for (const auto& parameter : ParametersOf(bom, instance, ids)) balloon.Link(parameter);
+    return balloon;
+}
+
+TEST_F(BillOfMaterial, AFreeBalloonFollowsItsInstanceToAnotherLine) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    const auto number = AddBalloon(drawing, bom, FirstBolt(), {"ItemNumber"});
+    const auto name = AddBalloon(drawing, bom, FirstBolt(), {"V_Name"});
+    const auto composed = AddBalloon(drawing, bom, FirstBolt(), {"ItemNumber", "Quantity"});
+    const auto plain = drawing.MainView().AddBalloon(FirstBolt(), "see note");
+    const auto ofRemovedLine = AddBalloon(drawing, bom, gearbox.Leaves().back(), {"ItemNumber"});
+
+    gearbox.Instances("Bolt M6")[0].Replace(Part("Stud"));
+    gearbox.Replace("Cover", housing);
+    Update(bom);
+
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Housing|2", "2|Bolt M6|3", "3|Stud|1"));
+    EXPECT_EQ(number.Text(), "3");
+    EXPECT_EQ(name.Text(), "Stud");
+    EXPECT_EQ(ofRemovedLine.Text(), "1");
+    EXPECT_EQ(composed.Text(), "32") << "the quantity and the number of the bolts' line";
+    EXPECT_EQ(plain.Text(), "see note");
+}
+
+TEST_F(Lines, AFreeBalloonOfAnotherReportIsLeftAlone) {
+    const Bom lettered = InsertGearbox({{"ItemNumberLabelType", "Letter"}});
+    const Bom numbered = InsertBom(gearbox);
+    const auto balloon = AddBalloon(drawing, lettered, FirstBolt(), {"ItemNumber"});
+
+    Update(numbered);
+
+    EXPECT_EQ(balloon.Text(), "B");
+}
+
+TEST_F(Lines, AProvisionalNumberFailsTheBuildOnlyInAFreeBalloonAndLeavesTheTableRight) {
+    const Bom bom = InsertBom(gearbox);
+    const auto seal = gearbox.Occurrence({gearbox.Add(Part("Seal"))});
+    const auto provisional = ParametersOf(bom, seal, {"ItemNumber"})[1];
+    const auto balloon = drawing.MainView().AddBalloon(seal);
+    balloon.Link(provisional);
+
+    EXPECT_TRUE(Refused(Build(bom), E_UNEXPECTED));
+    EXPECT_EQ(ItemRows(bom).back(), "4|Seal|1");
+    EXPECT_TRUE(IsUpToDate(bom));
+
+    const TevISpecAttrAccess_var record = drawing.Instantiate("BalloonLine", "DftGenReportBalloonsCatalog.feat");
+    record->SetSpecObject(record->GetAttrKey("AssociatedBalloonsList"), balloon.Object(), 0, false);
+    Update(bom);
+}
+
+}  // namespace
