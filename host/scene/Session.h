@@ -15,7 +15,7 @@ namespace scene {
 /// cannot be loaded or has no module record.
 TEV_HOST_API const TevOMModule& LoadPlugin(const std::string& path);
 
-/// What the plug-ins have registered, in order: "Interface", "Class: Interface" or "new Class".
+/// What the plug-ins have registered, in order: "Interface", "Class: Interface, kind 4, on Type" or "new Class".
 TEV_HOST_API std::vector<std::string> Registrations();
 
 /// A component of a late type that has no face but those that plug-ins give it.

@@ -18,8 +18,71 @@ TEST_F(Module, EveryEntryBetweenTheTwoNullsAnswersTheModuleRecord) {
     EXPECT_EQ(*first, nullptr);
     EXPECT_EQ(*last, nullptr);
     for (const auto* entry = first + 1; entry != last; ++entry) EXPECT_EQ((*entry)(), &module);
-    EXPECT_THAT(scene::Registrations(), SizeIs(last - first - 1));
+    EXPECT_EQ(last - first - 1, 56);
     EXPECT_EQ(Ormevant_Quib2_INTERNAL_Vellumod(), 1);
+}
+
+TEST_F(Module, TheHostReceivesTheWholeTableInOrder) {
+    const char* const expected[] = {
+        "TevDftDesignTableFactoryImpl: TevIDftDesignTableFactory, kind 4, on View",
+        "TevEAnnDesignTableAppExtn: TevIAnnTableAppExtension, kind 4, on DesignTableAppExtn",
+        "TevEDesignTableAppExtn: TevIDesignTableAppExtn, kind 4, on DesignTableAppExtn",
+        "TevEDesignTableAppExtnNavig: TevIDesignTableAppExtnNavig, kind 4, on DesignTableAppExtnNavig",
+        "TevEDesignTableFeat: TevIDftDesignTable, kind 4, on DesignTableFeat",
+        "TevEDesignTableFeatBuild: TevIBuild, kind 4, on DesignTableFeat",
+        "TevEDesignTableFeatSubscriber: TevIDrwSubscriber, kind 2, on DesignTableFeat",
+        "TevEDesignTableFeatUpdateObservable: TevIDrwUpdateObservable, kind 4, on DesignTableFeat",
+        "new TevDftGenerativeBOMToolBoxImpl",
+        "TevDftGenerativeBOMToolBoxImpl: TevIDftGenBOMToolBox, kind 1, on TevNull",
+        "TevEDftBOMCreationFactory: TevIDftBOMCreationFactory, kind 4, on DrwDrawing Layout2DL",
+        "TevEDftGenBOM: TevIDftGenBOM, kind 4, on BOM",
+        "TevEAnnApplicativeUpdateForBOM: TevIAnnApplicativeUpdate, kind 4, on BOM",
+        "TevEAnnApplicativeUpdateForBOM: TevIDibUpdateStatusAtom, kind 4, on BOM",
+        "TevEAnnTableAppExtension: TevIAnnTableAppExtension, kind 2, on ReportTable",
+        "TevEAnnVisuPriorityBOM: TevIAnnVisuPriority, kind 4, on BOM",
+        "TevEBOMDibUpgrade: TevIDibUpgrade, kind 4, on BOM",
+        "TevEBOMElementWithStyle: TevIDftElementWithStyle, kind 4, on BOM",
+        "TevEBOMLinkForOpen: TevIDftExternalLinkForOpen, kind 4, on BOM",
+        "TevEBOMUpdateObservable: TevIDrwUpdateObservable, kind 2, on BOM",
+        "TevEBalloonLine: TevIBalloonLine, kind 4, on BalloonLine",
+        "TevEBalloonsRep: TevIBalloonsRep, kind 2, on BalloonsRep",
+        "TevEDftBOM: TevIDftBOM, kind 2, on BOM",
+        "TevEDftBOMAccess: TevIDftBOMAccess, kind 4, on DrwDrawing Layout2DL",
+        "TevEDftReportVersion: TevIDftGenVersion, kind 3, on Report BalloonsRep",
+        "TevEDrwReports: TevIReports, kind 4, on DrwDrawing Layout2DL PCCMemMBDView",
+        "TevEAnnInstTracker: TevIAnnInstTracker, kind 4, on AnnInstTracker",
+        "TevENumbering: TevINumbering, kind 4, on Numbering",
+        "TevEReport: TevIReport, kind 2, on Report",
+        "TevEReportBuild: TevIBuild, kind 4, on Report",
+        "TevEReportLine: TevIReportLine, kind 4, on ReportLine",
+        "TevEReportRep: TevIReportRep, kind 2, on ReportRep",
+        "TevEReportRepSubscriber: TevIDrwSubscriber, kind 2, on Report",
+        "TevEReportTable: TevIReportTable, kind 2, on ReportTable",
+        ("TevEReportableObject: TevIReportableObject, kind 4, on ASMPRODUCT WosOccurrence WosRootOccurrence "
+         "PCCMemWosReference PCCMemWosInstance WosProduct PRODUCT"),
+        "TevETPSBalloonLinkMgt: TevITPSBalloonLinkMgt, kind 4, on TevTPSBalloon",
+        "TevGenBalloonsFactoryImpl: TevIDftGenBalloonsFactory, kind 4, on View",
+        "TevGenBalloonsFactoryImpl: TevIDftPublicGenBalloonsFactory, kind 4, on View",
+        "TevReportFactoryImpl: TevIReportFactory, kind 4, on View View2DL PCCMemMBDView",
+        "TevIAnnInstTracker",
+        "TevIBalloonLine",
+        "TevIBalloonsRep",
+        "TevIDesignTableAppExtn",
+        "TevIDesignTableAppExtnNavig",
+        "TevIDftBOM",
+        "TevIDftDesignTableFactory",
+        "TevIDftGenBalloonsFactory",
+        "TevINumbering",
+        "TevIReport",
+        "TevIReportFactory",
+        "TevIReportLine",
+        "TevIReportRep",
+        "TevIReportTable",
+        "TevIReportableObject",
+        "TevIReports",
+        "TevITPSBalloonLinkMgt",
+    };
+    EXPECT_THAT(scene::Registrations(), ElementsAreArray(expected));
 }
 
 TEST_F(Module, AnInterfaceHasItsIdentifierInTheStandardLayout) {

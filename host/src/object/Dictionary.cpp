@@ -120,7 +120,11 @@ bool TevFillDictionary::Register(const IID& iid, TevMetaClass* interfaceMeta) {
 
 bool TevFillDictionary::Register(TevMetaClass* classMeta, TevMetaClass* interfaceMeta, TevCreationFunction create,
                                  void*, int) {
-    if (!Record(std::string(classMeta->IsA()) + ": " + interfaceMeta->IsA())) return false;
+    std::string description = std::string(classMeta->IsA()) + ": " + interfaceMeta->IsA() + ", kind " +
+                              std::to_string(static_cast<int>(classMeta->GetTypeOfClass())) + ", on";
+    for (const TevMetaClass* type : classMeta->GetExtended()) description += std::string(" ") + type->IsA();
+    if (!Record(description)) return false;
+
     const bool isComponent = classMeta->GetTypeOfClass() == ENUMTypeOfClass::Implementation;
     for (TevMetaClass* type : isComponent ? std::vector{classMeta} : classMeta->GetExtended()) {
         type->implementations_.push_back({interfaceMeta->GetClassId(), create});
