@@ -136,15 +136,16 @@ HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence) 
     int childCount = 0;
     TEV_REQUIRE_SUCCEEDED(products->GetChildrenCount(childCount), E_UNEXPECTED);
 
+    const auto isSubAssembly = [&] { return childCount > 0 && !AreAllChildrenExcluded(occurrence); };
+    if (!options_.firstLevelOnly && isSubAssembly()) return Descend(occurrence);
+
     const Traits& traits = TraitsOf(reference);
     if (childCount == 0 && traits.madeOfFakeParts) return S_OK;
 
     // Below the first level, a first-level scan is inside a hidden phantom.
     const int level = path_.Size();
-    const bool held =
-        options_.firstLevelOnly && (level == 1 || !traits.phantom || (level == 2 && pendingChildren_ > 0));
-    const bool terminal = held || childCount == 0 || AreAllChildrenExcluded(occurrence);
-    return terminal ? ScanTerminal(occurrence, reference, traits, childCount) : Descend(occurrence);
+    const bool held = level == 1 || !traits.phantom || (level == 2 && pendingChildren_ > 0);
+    return !held && isSubAssembly() ? Descend(occurrence) : ScanTerminal(occurrence, reference, traits, childCount);
 }
 
 /// Lists a product, what stands in for it, or, for a hidden phantom of the first level, its children.
