@@ -51,8 +51,9 @@ inline scene::Table AddTitleRowLike(const scene::Table& source, int titleRow) {
 /// A new feature that makes a drawing table a report table.
 inline TevIReportTable_var AttachReportTable(const TevIDrwTableModel_var& model) {
     TevISpecObject_var feature;
-    Require(TevOsmSUHandler("ReportTable", "", "DraftCatalog.feat")
-                .Instanciate(feature, TevISpecObject_var(model)->GetFeatContainer(), ""));
+    const TevIContainer_var container = TevISpecObject_var(model)->GetFeatContainer();
+    TevICatalogManager_var(container)->OpenCatalog("DraftCatalog.feat", TevIContainer::ClassName());
+    Require(TevOsmSUHandler("ReportTable", "", "DraftCatalog.feat").Instanciate(feature, container, ""));
     Require(model->SetAppExtension(feature));
     return feature;
 }

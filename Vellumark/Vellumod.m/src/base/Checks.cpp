@@ -7,6 +7,8 @@
 
 namespace {
 
+unsigned g_failedChecks = 0;
+
 const char* TextOf(CheckKind kind) {
     switch (kind) {
         case CheckKind::Pointer: return "ON POINTER ";
@@ -17,7 +19,16 @@ const char* TextOf(CheckKind kind) {
 
 }  // namespace
 
+CheckWatch::CheckWatch() : failedBefore_(g_failedChecks) {}
+
+bool CheckWatch::AllHeld() const { return g_failedChecks == failedBefore_; }
+
 void ReportFailedCheck(CheckKind kind, const char* expression, SourceLine where) {
+    ++g_failedChecks;
+    ReportOddity(kind, expression, where);
+}
+
+void ReportOddity(CheckKind kind, const char* expression, SourceLine where) {
     char text[288];
     std::snprintf(text, sizeof text, ">> ASSERTION FAILED %.32s: %.40s [File: %.128s:%4d].<<\n", TextOf(kind),
                   expression ? expression : "", where.file ? where.file : "", where.line);

@@ -21,6 +21,20 @@ enum class CheckKind { Pointer, Bool, Message };
 
 [[gnu::cold]] void ReportFailedCheck(CheckKind kind, const char* expression, SourceLine where);
 
+/// Logs like a failed check, but of a situation that the caller deals with in full: no CheckWatch sees it.
+[[gnu::cold]] void ReportOddity(CheckKind kind, const char* expression, SourceLine where = SourceLine::Here());
+
+/// Tells whether any check has failed since it was made. Many operations report what they cannot read or write
+/// and go on without it, so this is how a long piece of work knows that its result has holes.
+class CheckWatch {
+public:
+    CheckWatch();
+    bool AllHeld() const;
+
+private:
+    unsigned failedBefore_;
+};
+
 /// Reports a failed check when `value` is 0, and answers `value`. The texts may be null.
 int AssertBool(int value, const char* sourceFile, int line, const char* expression);
 

@@ -45,7 +45,7 @@ TevListValTevBaseUnknown_var InstancesOf(const TevIAnnInstTracker_var& tracker) 
 
 TevBaseUnknown_var ProductOf(const TevIReportLine_var& line) {
     TevBaseUnknown_var product;
-    line->GetAssociatedComponent(product);
+    Check(SUCCEEDED(line->GetAssociatedComponent(product)));
     return product;
 }
 

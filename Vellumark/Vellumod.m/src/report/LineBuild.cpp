@@ -21,6 +21,7 @@ HRESULT LineBuild::Run(BuildMode mode) {
     // They name items by number, which any renumbering since the last build has made wrong.
     report_->SetItemLists({});
     if (mode == BuildMode::FromScratch) TEV_RETURN_IF_FAILED(RemoveAllLines());
+    FinishRenumbering();
     Note(TevEReportBuild::SynchronizeInstTrackers(scan_, report_));
 
     const auto lines = Each<TevIReportLine>(report_->GetListReportLines());
@@ -45,8 +46,20 @@ HRESULT LineBuild::RemoveAllLines() {
     return S_OK;
 }
 
+/// A renumbering that failed half-way leaves two lines with one number, which no table can show.
+void LineBuild::FinishRenumbering() {
+    const CheckWatch reading;
+    std::vector<int> items;
+    for (const auto& line : Each<TevIReportLine>(report_->GetListReportLines()))
+        items.push_back(line->GetItemNumber());
+    if (reading.AllHeld() && std::ranges::adjacent_find(items, std::greater_equal()) != items.end()) {
+        Note(report_->UpdateItemNumbers(0, 0, 0));
+    }
+}
+
 /// A line keeps its product, or takes the one that has replaced it on all its instances, or has lost it.
 void LineBuild::MatchLine(const TevIReportLine_var& line) {
+    const CheckWatch reading;
     const TevBaseUnknown_var product = ProductOf(line);
     if (Entry* own = scan_.FindReference(product); own && !own->hasLine) return Fill(line, *own);
 
@@ -54,14 +67,16 @@ void LineBuild::MatchLine(const TevIReportLine_var& line) {
     TevListValTevBaseUnknown_var instances;
     TevEReportBuild::RetrieveListOfInstancesFromReportLine(tracking, instances);
     Entry* successor = scan_.FindReferenceByOccurrences(instances);
-    if (successor && !successor->hasLine &&
-        CheckWithMessage(!productsWithLines_.contains(successor->reference), "Unexpected situation")) {
-        Note(line->SetAssociatedComponent(successor->reference.get()));
-        return Fill(line, *successor);
+    if (successor && !successor->hasLine) {
+        if (!productsWithLines_.contains(successor->reference)) {
+            Note(line->SetAssociatedComponent(successor->reference.get()));
+            return Fill(line, *successor);
+        }
+        ReportOddity(CheckKind::Message, "Unexpected situation");
     }
 
-    // A product that the scan could not read is not gone, and its number must still be there for it.
-    if (!scan_.IsComplete() && !instances.IsEmpty()) return;
+    // A product that could not be read, here or by the scan, is not gone: its number must still be there for it.
+    if (!reading.AllHeld() || (!scan_.IsComplete() && !instances.IsEmpty())) return;
 
     // Only a blank line of the user's was never shown by a build.
     const bool isUsersBlankLine = !product && instances.IsEmpty() && !Attribute(line, Stored::kVisible);

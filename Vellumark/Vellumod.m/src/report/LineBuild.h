@@ -18,6 +18,7 @@ private:
     using Entry = TevProductScan::Entry;
 
     HRESULT RemoveAllLines();
+    void FinishRenumbering();
     void MatchLine(const TevIReportLine_var& line);
     HRESULT AppendNewLines();
     HRESULT AppendLine(Entry& entry, int item);

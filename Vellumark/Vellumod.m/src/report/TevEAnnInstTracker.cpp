@@ -33,8 +33,8 @@ HRESULT TevEAnnInstTracker::GetTrackedInstanceList(TevListValTevBaseUnknown_var&
 
     for (int position = 1, size = list.Size(); position <= size; ++position) {
         TevBaseUnknown_var object;
-        list.GetLink(object, position);
-        if (TevILinkableObject_var linkable = object) instances.Append(std::move(linkable));
+        if (!Check(SUCCEEDED(list.GetLink(object, position))) || !object) continue;
+        if (TevILinkableObject_var linkable = object; CheckHandle(linkable)) instances.Append(std::move(linkable));
     }
     return S_OK;
 }
@@ -53,8 +53,10 @@ HRESULT TevEAnnInstTracker::Track(TevBaseUnknown* instance, const char* attribut
     const Attribute tracked(this, attributeName);
     TEV_REQUIRE_HANDLE(tracked, E_UNEXPECTED);
     if (clearInstead) return tracked.Unset();
-    if (!isProduct) return tracked.PutLink(instance);
-    return TevDfsLinksToolbox::SetExternalObject(link, tracked.Access(), tracked.Key(), 0);
+    if (isProduct) return TevDfsLinksToolbox::SetExternalObject(link, tracked.Access(), tracked.Key(), 0);
+    const TevILinkableObject_var linkable = instance;
+    TEV_REQUIRE_HANDLE(linkable, E_UNEXPECTED);
+    return tracked.PutLink(linkable);
 }
 
 HRESULT TevEAnnInstTracker::GetFindNumberList(TevListValTevUnicodeString& findNumbers) {

@@ -172,6 +172,12 @@ HRESULT TevEBOMUpdateObservable::StoreSignature(const TevIReport_var& report) {
     return StoreStamp(report, signature);
 }
 
+HRESULT TevEBOMUpdateObservable::StoreSignature(const TevIReport_var& report, TevProductScan& scan) {
+    Signature content;
+    content.AddReport(report, scan);
+    return StoreStamp(report, content.Finish());
+}
+
 bool TevEBOMUpdateObservable::IsUpToDate() {
     const TevISpecObject_var feature = this;
     const Attribute stamp(this, kStampAttribute);

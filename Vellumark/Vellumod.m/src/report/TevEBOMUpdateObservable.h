@@ -3,6 +3,8 @@
 #include "TevExtension.h"
 #include "drafting/TevUpdate.h"
 
+class TevProductScan;
+
 class TevEBOMUpdateObservable final : public TevExtension<TevEBOMUpdateObservable, TevCompLeafDrwUpdateAdapter> {
 public:
     static constexpr TevClassInfo kClass{"TevEBOMUpdateObservable", ENUMTypeOfClass::DataExtension, {"BOM"}};
@@ -16,4 +18,7 @@ public:
 
     /// Makes the report read as up to date with the product as it is now. E_UNEXPECTED for a plain report.
     static HRESULT StoreSignature(const TevIReport_var& report);
+
+    /// The same with the product as a scan has found it.
+    static HRESULT StoreSignature(const TevIReport_var& report, TevProductScan& scan);
 };

@@ -27,6 +27,7 @@ namespace {
 /// S_FALSE when the build went through but passed over something that it could not read or write.
 HRESULT BuildLines(const TevIReport_var& report, const TevIDftBOM_var& bom, const TevBaseUnknown_var& root,
                    BuildMode mode) {
+    const CheckWatch checks;
     TEV_REQUIRE_OK(TevDftReportServices::SmartLoadMaterial(root), E_UNEXPECTED);
 
     const TevIDrwSubscriber_var subscriber = report;
@@ -39,20 +40,23 @@ HRESULT BuildLines(const TevIReport_var& report, const TevIDftBOM_var& bom, cons
     if (!labelType || !options) return E_UNEXPECTED;
     TevProductScan scan(*options);
     TEV_REQUIRE_OK(scan.Scan(root.get()), E_UNEXPECTED);
+    // The stamp of this very scan: should it have misread the product, the report reads as out of date.
+    TEV_RETURN_IF_FAILED(TevEBOMUpdateObservable::StoreSignature(report, scan));
     report->SetLifeCycleRootsBag(scan.LoadedRoots());
     bom->SetSinglePartBOM(scan.IsSinglePartRoot());
 
     LineBuild lines(report, scan, *labelType);
     TEV_RETURN_IF_FAILED(lines.Run(mode));
-    return scan.IsComplete() && lines.IsComplete() ? S_OK : S_FALSE;
+    return scan.IsComplete() && lines.IsComplete() && checks.AllHeld() ? S_OK : S_FALSE;
 }
 
 /// S_FALSE for a report without tables.
 HRESULT RefreshTables(const TevIReport_var& report) {
     TevIReportRep_var rep;
     TEV_RETURN_IF_FAILED(report->GetReportRep(rep));
+    const CheckWatch listing;
     const auto tables = All<TevIReportTable>(rep->GetReportTables());
-    if (tables.empty()) return S_FALSE;
+    if (tables.empty()) return listing.AllHeld() ? S_FALSE : E_UNEXPECTED;
 
     for (const auto& table : tables) {
         const TevIDrwTableModel_var model = DrawingTableOf(table);
@@ -135,13 +139,12 @@ HRESULT TevEReportBuild::BuildReport(TevIReport_var report, int mode) {
     const TevIDftBOM_var bom = report;
     TEV_REQUIRE_HANDLE(bom, E_UNEXPECTED);
 
-    // Stamped first, so that whatever changes in the product from here on still shows as a change.
     ScopeGuard leaveOutOfDate([&report] { SpoilStamp(report); });
-    TEV_RETURN_IF_FAILED(TevEBOMUpdateObservable::StoreSignature(report));
     TevBaseUnknown_var root;
     if (FAILED(bom->GetPointedRootProduct(root))) return E_FAIL;
     if (!root) {
         // The stamp of no product: it will differ once the product is loaded again.
+        TEV_RETURN_IF_FAILED(TevEBOMUpdateObservable::StoreSignature(report));
         leaveOutOfDate.Dismiss();
         return E_FAIL;
     }

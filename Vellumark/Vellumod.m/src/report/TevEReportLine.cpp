@@ -8,6 +8,7 @@
 #include "base/Features.h"
 #include "base/Items.h"
 #include "base/Products.h"
+#include "base/ScopeGuard.h"
 #include "base/Stored.h"
 #include "base/Traces.h"
 #include "base/Tracking.h"
@@ -143,6 +144,8 @@ HRESULT TevEReportLine::SetItemNumber(int item, int labelType) {
     TEV_REQUIRE_HANDLE(number, E_UNEXPECTED);
     const Attribute storedParm(this, kItemNumberParm);
     TEV_REQUIRE_HANDLE(storedParm, E_UNEXPECTED);
+    // No build corrects a label, which may be the user's: the number must not change without it.
+    ScopeGuard undo([&number, former = number.Integer()] { number.SetInteger(former); });
     TEV_REQUIRE_SUCCEEDED(number.SetInteger(item), E_UNEXPECTED);
 
     // Made once and only revalued, so that the links to it survive every renumbering.
@@ -152,6 +155,7 @@ HRESULT TevEReportLine::SetItemNumber(int item, int labelType) {
         storedParm.Put(factory->CreateStringParm(PropertyId::kItemNumber, ""));
     }
     TEV_REQUIRE_SUCCEEDED(WriteLabel(storedParm.Feature(), ItemLabel(item, LabelType{labelType})), E_UNEXPECTED);
+    undo.Dismiss();
     return S_OK;
 }
 
@@ -160,7 +164,8 @@ HRESULT TevEReportLine::WriteLabel(const TevIKveParm_var& itemParm, const TevUni
     TEV_REQUIRE_HANDLE(itemParm, E_UNEXPECTED);
     itemParm->SetParmName(PropertyId::kItemNumber);
     TEV_REQUIRE_SUCCEEDED(itemParm->SetValueText(label), E_UNEXPECTED);
-    return SetPropertyValue(PropertyId::kItemNumber, label);
+    SetPropertyValue(PropertyId::kItemNumber, label);  // The next update of the line copies it again.
+    return S_OK;
 }
 
 int TevEReportLine::GetItemNumber() {
@@ -204,7 +209,7 @@ HRESULT TevEReportLine::ValuateItemNumberParm(const int& index, const TevUnicode
 HRESULT TevEReportLine::Update() {
     TEV_TRACE_SCOPE(g_lineTrace, "TevEReportLine::Update\n");
     TevBaseUnknown_var product;
-    if (FAILED(GetAssociatedComponent(product))) return S_OK;
+    TEV_REQUIRE_SUCCEEDED(GetAssociatedComponent(product), S_OK);
     return LineValues(*this, product).UpdateProperties();
 }
 
@@ -246,7 +251,7 @@ HRESULT TevEReportLine::SetPropertyValue(const TevUnicodeString& id, const TevUn
         TEV_REQUIRE_HANDLE(parm, E_UNEXPECTED);
         if (!TevDftReportServices::IsPropertyParm(this, parm.get(), id)) continue;
         TEV_TRACE(g_lineTrace, "%sParameter %s will be modified\n", parm->GetParmName());
-        parm->SetValueText(value);
+        Check(SUCCEEDED(parm->SetValueText(value)));
     }
     return S_OK;
 }
@@ -255,13 +260,15 @@ HRESULT TevEReportLine::SetStringProperty(const TevUnicodeString& id, const TevU
     TEV_REQUIRE(!id.IsEmpty(), E_INVALIDARG);
     const TevIKveParm_var parm = FindOrCreatePropertyParm("String", id);
     TEV_REQUIRE_HANDLE(parm, E_UNEXPECTED);
-    return parm->SetValueText(value);
+    TEV_REQUIRE_SUCCEEDED(parm->SetValueText(value), E_UNEXPECTED);
+    return S_OK;
 }
 
 HRESULT TevEReportLine::SetMassProperty(const TevUnicodeString& id, double mass) {
     const TevIKveParm_var parm = FindOrCreatePropertyParm(kMassType, id);
     TEV_REQUIRE_HANDLE(parm, E_UNEXPECTED);
-    return parm->SetValueReal(mass);
+    TEV_REQUIRE_SUCCEEDED(parm->SetValueReal(mass), E_UNEXPECTED);
+    return S_OK;
 }
 
 TevIKveParm_var TevEReportLine::FindOrCreatePropertyParm(const char* typeName, const TevUnicodeString& id) {

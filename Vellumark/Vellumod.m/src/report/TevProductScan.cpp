@@ -216,7 +216,10 @@ TevProductScan::Entry& TevProductScan::EntryOf(const TevBaseUnknown_var& referen
 
 HRESULT TevProductScan::BuildFakePartList() {
     const TevIPLMNavReference_var rootPart = PartOf(root_);
-    TEV_REQUIRE_HANDLE(rootPart, S_FALSE);
+    if (!rootPart) {
+        ReportOddity(CheckKind::Bool, "");  // A phantom root has no engineering structure.
+        return S_FALSE;
+    }
     TevListPtrTevIPLMNavEntity instances;
     TEV_REQUIRE_SUCCEEDED(rootPart->ListChildEntities(instances, 0), E_UNEXPECTED);
     TEV_RETURN_IF_FAILED(CollectFakeParts(instances));

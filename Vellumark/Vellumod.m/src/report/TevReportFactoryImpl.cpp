@@ -199,9 +199,9 @@ HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIRe
     TEV_REQUIRE_HANDLE(model, E_UNEXPECTED);
     TevISpecObject_var feature;
     TEV_RETURN_IF_FAILED(InstantiateFeature("ReportTable", feature, Catalog::kReports));
-    if (const TevIAnnTableAppExtension_var hooks = feature) {
-        TEV_REQUIRE_SUCCEEDED(model->SetAppExtension(hooks), E_UNEXPECTED);
-    }
+    const TevIAnnTableAppExtension_var hooks = feature;
+    TEV_REQUIRE_HANDLE(hooks, E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(model->SetAppExtension(hooks), E_UNEXPECTED);
     TEV_TRACE(g_factoryTrace, "%sNew instance of table created Name=%s @=%x\n", __TevDbiAliasName(model),
               model.Identity());
     TEV_TRACE(g_factoryTrace, "%sInitializing new table with column widths and column headers\n");
@@ -213,11 +213,13 @@ HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIRe
     if (inverted) drawingTable->Invert(TevIDrwTable::kInvertRows);
     for (int column = 1; column <= count; ++column) InitializeHeader(report, drawingTable, columns, column);
 
-    table = feature;
-    TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
-    table->Initialize(rep, 0, 0);
-    rep->SetColumnIDs(columns.ids);
-    table->SetRowIDs({kTitleRowId});
+    // No build could ever fill a table that lacks one of these.
+    const TevIReportTable_var made = feature;
+    TEV_REQUIRE_HANDLE(made, E_UNEXPECTED);
+    TEV_RETURN_IF_FAILED(made->Initialize(rep, 0, 0));
+    TEV_RETURN_IF_FAILED(rep->SetColumnIDs(columns.ids));
+    TEV_RETURN_IF_FAILED(made->SetRowIDs({kTitleRowId}));
+    table = made;
 
     TEV_TRACE(g_factoryTrace, "%sUpdating the table...\n");
     TEV_RETURN_IF_FAILED(BuildAndFill(report, rep, model));

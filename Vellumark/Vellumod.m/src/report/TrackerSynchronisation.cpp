@@ -6,8 +6,9 @@
 #include "base/Tracking.h"
 
 HRESULT TrackerSynchronisation::Run() {
-    if (scan_.Entries().empty()) return S_OK;
     const bool perInstance = g_switches.trackerPerInstance;
+    // A tracker of one instance that is gone fails a check wherever it is read.
+    if (scan_.Entries().empty()) return perInstance ? DeleteEmptyTrackers() : S_OK;
     perInstance ? IndexSingleInstances() : IndexLists();
 
     bool complete = true;

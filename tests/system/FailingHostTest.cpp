@@ -1,0 +1,238 @@
+// The host refuses the first of its calls that can fail, then the second, and so on, each time in a fresh scene.
+#include "TevDftReportServices.h"
+#include "TevIDftDesignTableFactory.h"
+#include "drafting/TevGenBOM.h"
+#include "scene/DesignTables.h"
+#include "scene/GeneratedViews.h"
+#include "support/BomTest.h"
+#include "support/SplitTable.h"
+
+using namespace testing;
+using Rows = std::vector<std::string>;
+
+namespace {
+
+/// Each test refuses every fourth call, so that they can run side by side.
+constexpr int kShares = 4;
+constexpr int kRenderingStyle = 3;
+constexpr double kPosition[2] = {10, 200};
+constexpr const char* kTitles = "No|Name|Qty";
+
+struct Outcome {
+    int call;
+    bool succeeded = false;
+    bool noticed = false;  ///< False where the refusal looked like an ordinary answer: no such face, no such value.
+};
+
+class Gearbox {
+protected:
+    Gearbox() {
+        scene::BomStyle style{.columns = {{"ItemNumber", "No"}, {"V_Name", "Name"}, {"Quantity", "Qty"}}};
+        drawing.AddStyle(style.With("DeletedProducts", "Remove").With("FakeParts", "Yes"));
+    }
+
+    HRESULT CreateBom() { return factory->CreateBOM(kPosition, product, bom); }
+
+    Rows ItemRows() const {
+        Rows rows;
+        for (const auto& table : drawing.Tables()) std::ranges::copy(table.Rows(), std::back_inserter(rows));
+        std::erase(rows, kTitles);
+        return rows;
+    }
+
+    /// A table that reads as up to date is right, but for a value that seemed not to exist.
+    void ExpectRightOrOutOfDate(const Outcome& outcome, const Rows& right) const {
+        if (!drawing.IsUpToDate()) return;
+        const Rows rows = ItemRows();
+        ASSERT_EQ(rows.size(), right.size()) << PrintToString(rows);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!outcome.noticed && rows[i].find('-') != std::string::npos) continue;
+            EXPECT_EQ(rows[i], right[i]);
+        }
+    }
+
+    /// The next update lists the right parts. Their numbers may have come out otherwise, but not twice.
+    void ExpectRepair(const Rows& right) const {
+        EXPECT_EQ(bom->Update(), S_OK);
+        EXPECT_TRUE(drawing.IsUpToDate());
+        const auto partsOf = [](const Rows& rows) {
+            std::multiset<std::string> parts;
+            for (const std::string& row : rows) parts.insert(row.substr(row.find('|')));
+            return parts;
+        };
+        const Rows rows = ItemRows();
+        EXPECT_EQ(partsOf(rows), partsOf(right));
+        int previous = 0;
+        for (const std::string& row : rows) {
+            const int item = std::atoi(row.c_str());
+            EXPECT_GT(item, std::exchange(previous, item)) << PrintToString(rows);
+        }
+    }
+
+    scene::Product bolt = Part("Bolt").SetMaterial(scene::Material("Steel"));
+    scene::Product gearbox = Assembly("Gearbox", {{Part("Shim")}, {bolt, 2}});
+    TevIProduct_var product = gearbox.Reference();
+    scene::Drawing drawing;
+    TevIDftBOMCreationFactory_var factory = drawing.Object();
+    TevIDftGenBOM_var bom;
+};
+
+struct Creation : Gearbox {
+    Creation() { gearbox.Add(bolt).Exclude(); }
+
+    HRESULT Run() { return CreateBom(); }
+
+    void Check(const Outcome& outcome) const {
+        if (!outcome.succeeded) return;
+        // A style that cannot be read gives way to the defaults, and so does a column of it.
+        TevListValTevUnicodeString ids, titles;
+        bom->GetReportedProperties(ids, titles);
+        if (titles != TevListValTevUnicodeString{"No", "Name", "Qty"}) return;
+        ExpectRightOrOutOfDate(outcome, {"1|Shim|1", "2|Bolt|2"});
+        ExpectRepair({"1|Shim|1", "2|Bolt|2"});
+    }
+};
+
+/// One part goes, one stays, one is replaced and one comes, in a table that is split.
+struct Rebuild : Gearbox {
+    Rebuild() {
+        gearbox.Add(Part("Pin"));
+        CreateBom();
+        SplitTable(Bom(bom).ReportTables()[0], 2);
+        gearbox.Remove("Shim");
+        gearbox.Add(bolt);
+        gearbox.Replace("Pin", Part("Stud"));
+        gearbox.Add(FakePart("Grease")).SetQuantity(0.5);
+    }
+
+    HRESULT Run() { return bom->Update(); }
+
+    void Check(const Outcome& outcome) const {
+        const Rows right = {"1|Bolt|3", "2|Stud|1", "3|Grease|0.5"};
+        ExpectRightOrOutOfDate(outcome, right);
+        ExpectRepair(right);
+    }
+};
+
+/// The shim has its balloon already, which now gets another number; the bolt is new to the view.
+struct Ballooning : Gearbox {
+    Ballooning() {
+        CreateBom();
+        view.Show(gearbox.Leaves()[0], {{scene::ViewPoint{0, 0}}});
+        Generate(false);
+        Bom(bom).Report()->MoveAtPosition(1, 2);
+        Bom(bom).Report()->UpdateItemNumbers(0, 0, 0);
+        view.Show(gearbox.Leaves()[1], {{scene::Arc{{30, 0}, 5}}});
+    }
+
+    HRESULT Generate(bool reuse) const {
+        TevListValTevBaseUnknown_var made;
+        return generator->GenerateBalloons(bom, true, 1, false, !reuse, reuse, made);
+    }
+
+    Rows Balloons() const {
+        Rows balloons;
+        for (const auto& balloon : view.Balloons()) {
+            balloons.push_back((balloon.LeaderEnd().x == 0 ? "Shim " : "Bolt ") + balloon.Text());
+        }
+        return balloons;
+    }
+
+    void Check(const Outcome& outcome) const {
+        // The first call asks whether there is a bill of material at all. Without one, balloons are just counted.
+        const auto rightOrNone = AnyOf("Shim 2", "Bolt 1", EndsWith(" "), EndsWith("?"));
+        EXPECT_TRUE(outcome.call == 1 || Value(Balloons(), Each(rightOrNone))) << PrintToString(Balloons());
+        EXPECT_THAT(ItemRows(), ElementsAre("1|Bolt|2", "2|Shim|1"));
+        EXPECT_EQ(Generate(false), S_OK);
+        EXPECT_THAT(Balloons(), IsSupersetOf({"Shim 2", "Bolt 1"}));
+    }
+
+    scene::GeneratedView view{drawing.Sheets().front().AddView("Front")};
+    TevIDftPublicGenBalloonsFactory_var generator = view.Object();
+};
+
+struct NewBalloons : Ballooning {
+    HRESULT Run() { return Generate(false); }
+};
+
+struct MoreBalloons : Ballooning {
+    HRESULT Run() { return Generate(true); }
+};
+
+/// A design table is placed and, with a further line, built.
+struct DesignTable {
+    HRESULT Run() {
+        if (const HRESULT result = factory->CreateDesignTable(bolts.Object(), kPosition, placed); FAILED(result))
+            return result;
+        isPlaced = true;
+        bolts.AddLine({"M8", "30"});
+        return TevIBuild_var(placed)->Build();
+    }
+
+    void Check(const Outcome& outcome) const {
+        if (!isPlaced) return;
+        EXPECT_TRUE(outcome.succeeded || !drawing.IsUpToDate());
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("Size|Length", "M6|20", "M8|30"));
+    }
+
+    scene::DesignTable bolts{{{"Size", "Length"}, {"M6", "20"}}};
+    scene::Drawing drawing;
+    TevIDftDesignTableFactory_var factory = drawing.MainView().Object();
+    TevIDftDesignTable_var placed;
+    bool isPlaced = false;
+};
+
+class FailingHost : public LibraryTest, public WithParamInterface<int> {
+protected:
+    ~FailingHost() override { TevDftReportServices::DrwWriteRenderingStyleToSettings(formerStyle_); }
+
+    template <class Scene>
+    void RefuseEachCall() {
+        TevDftReportServices::DrwWriteRenderingStyleToSettings(kRenderingStyle);
+        const int live = scene::LiveComponents();
+        bool fired = true;
+        for (int call = 1 + GetParam(); fired; call += kShares) {
+            fired = RunRefusing<Scene>(call);
+            ASSERT_EQ(scene::LiveComponents(), live) << "a leak after call " << call;
+        }
+    }
+
+private:
+    /// False when the run makes fewer calls.
+    template <class Scene>
+    bool RunRefusing(int call) {
+        Scene scene;
+        std::string operation;
+        Outcome outcome{call};
+        try {
+            const scene::ScopedFaults faults([&operation, left = call](std::string_view called) mutable {
+                if (--left == 0) operation = called;
+                return left == 0;
+            });
+            outcome.succeeded = SUCCEEDED(scene.Run());
+        } catch (const TevNullHandleError&) {
+        }
+        const auto failedChecks = TakeFailedChecks();
+        outcome.noticed = !outcome.succeeded || !failedChecks.empty();
+
+        SCOPED_TRACE("call " + std::to_string(call) + ", " + operation + ", " + PrintToString(failedChecks));
+        EXPECT_TRUE(!operation.empty() || !outcome.noticed) << "nothing was refused";
+        EXPECT_EQ(TevDftReportServices::DrwReadRenderingStyleFromSettings(), kRenderingStyle);
+        scene.Check(outcome);
+        TakeFailedChecks();
+        return !operation.empty();
+    }
+
+    int formerStyle_ = TevDftReportServices::DrwReadRenderingStyleFromSettings();
+};
+
+TEST_P(FailingHost, CreatingABillOfMaterial) { RefuseEachCall<Creation>(); }
+TEST_P(FailingHost, RebuildingABillOfMaterial) { RefuseEachCall<Rebuild>(); }
+TEST_P(FailingHost, GeneratingBalloonsAfresh) { RefuseEachCall<NewBalloons>(); }
+TEST_P(FailingHost, CompletingBalloons) { RefuseEachCall<MoreBalloons>(); }
+TEST_P(FailingHost, PlacingAndBuildingADesignTable) { RefuseEachCall<DesignTable>(); }
+
+INSTANTIATE_TEST_SUITE_P(Calls, FailingHost, Range(0, kShares));
+
+}  // namespace

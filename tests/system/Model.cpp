@@ -1,0 +1,229 @@
+// Counts the products of a tree, and applies the rules of numbering to them.
+#include "system/Model.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace model {
+namespace {
+
+class Counter {
+public:
+    Counter(const Tree& tree, const Options& options) : tree_(tree), options_(options) {}
+
+    std::vector<Listed> Count() {
+        if (options_.fakeParts) CountFakeParts(kRoot);
+        if (listed_.empty() && RealChildren(kRoot).empty()) Add({.id = 0, .product = kRoot}, {});
+        CountProducts(kRoot, {});
+        return listed_;
+    }
+
+private:
+    std::vector<Placement> RealChildren(int product) const {
+        auto children = tree_[product].children;
+        std::erase_if(children, [this](const Placement& child) { return tree_[child.product].fake; });
+        return children;
+    }
+
+    void Add(const Placement& placement, const Occurrence& occurrence) {
+        const int product =
+            options_.deformed ? placement.product : tree_[placement.product].undeformed.value_or(placement.product);
+        auto entry = std::ranges::find(listed_, product, &Listed::product);
+        if (entry == listed_.end()) entry = listed_.insert(entry, {product});
+        entry->occurrences.push_back(occurrence);
+        entry->placements.push_back(placement);
+    }
+
+    void CountProducts(int assembly, const Occurrence& above) {
+        for (const Placement& child : RealChildren(assembly)) {
+            if (child.excluded) continue;
+            const Product& product = tree_[child.product];
+            const auto inside = RealChildren(child.product);
+            const bool hidden = product.phantom && !options_.phantoms;
+            const bool opened = options_.allLevels && !std::ranges::all_of(inside, &Placement::excluded);
+            const bool onlyHoldsFakeParts = options_.allLevels && options_.fakeParts && !product.phantom &&
+                                            inside.empty() && !product.children.empty();
+            Occurrence occurrence = above;
+            occurrence.push_back(child.id);
+
+            if (hidden || opened) {
+                CountProducts(child.product, occurrence);
+            } else if (!onlyHoldsFakeParts) {
+                Add(child, occurrence);
+            }
+        }
+    }
+
+    /// What is ordered for an assembly: the contents of a phantom count as its own.
+    void Unpack(int assembly, std::vector<Placement>& parts, std::vector<Placement>& fakes) const {
+        for (const Placement& child : tree_[assembly].children) {
+            if (tree_[child.product].fake) fakes.push_back(child);
+        }
+        for (const Placement& child : RealChildren(assembly)) {
+            if (child.excluded) continue;
+            tree_[child.product].phantom ? Unpack(child.product, parts, fakes) : parts.push_back(child);
+        }
+    }
+
+    void CountFakeParts(int assembly) {
+        std::vector<Placement> parts, fakes;
+        Unpack(assembly, parts, fakes);
+        if (options_.allLevels) {
+            for (const Placement& part : parts) CountFakeParts(part.product);
+        }
+        for (const Placement& fake : fakes) Add(fake, {fake.id});
+    }
+
+    const Tree& tree_;
+    const Options& options_;
+    std::vector<Listed> listed_;
+};
+
+const Listed* Find(const std::vector<Listed>& listed, int product) {
+    const auto found = std::ranges::find(listed, product, &Listed::product);
+    return found == listed.end() ? nullptr : &*found;
+}
+
+/// The product that has exactly the instances that are left of a line; else null.
+const Listed* SuccessorOf(const Line& line, const std::vector<Listed>& listed) {
+    const auto found = std::ranges::find_if(listed, [&line](const Listed& entry) {
+        return std::set(entry.occurrences.begin(), entry.occurrences.end()) == line.occurrences;
+    });
+    return found == listed.end() ? nullptr : &*found;
+}
+
+std::string DistinctMarks(const std::vector<Placement>& placements) {
+    std::set<std::string> seen;
+    std::string marks;
+    for (const Placement& placement : placements) {
+        const std::string mark = placement.mark.empty() ? "-" : placement.mark;
+        if (seen.insert(mark).second) marks += (marks.empty() ? "" : "; ") + mark;
+    }
+    return marks;
+}
+
+}  // namespace
+
+std::vector<Listed> ListProducts(const Tree& tree, const Options& options) {
+    return Counter(tree, options).Count();
+}
+
+int Bom::Update(const Tree& tree) {
+    const std::vector<Listed> listed = ListProducts(tree, options);
+    Inherit(listed);
+
+    int surprises = 0;
+    std::set<int> filled;
+    for (int index = 0; index < std::ssize(lines); ++index) {
+        Line& line = lines[index];
+        if (line.kind == Line::Kind::UsersBlank) continue;
+        if (const Listed* own = Find(listed, line.product)) {
+            Fill(line, *own, tree);
+            filled.insert(line.product);
+            continue;
+        }
+
+        const Listed* successor = SuccessorOf(line, listed);
+        surprises += successor && !filled.contains(successor->product);
+        line.product = -1;
+        line.occurrences.clear();
+        line.kind = options.deleted == Deleted::Strike ? Line::Kind::Struck : Line::Kind::Blanked;
+        if (line.kind == Line::Kind::Blanked) line.values.clear();
+        if (options.deleted == Deleted::Remove || options.deleted == Deleted::Hide) Remove(index--);
+    }
+
+    if (options.deleted != Deleted::Hide) lastNumber_ = HighestNumber();
+    for (const Listed& entry : listed) {
+        if (!filled.contains(entry.product)) Fill(lines.emplace_back(Line{++lastNumber_}), entry, tree);
+    }
+    return surprises;
+}
+
+/// A newcomer takes the line of a product that has left: through any one of its instances or, where each
+/// instance has its own tracker, through exactly the same instances.
+void Bom::Inherit(const std::vector<Listed>& listed) {
+    for (const Listed& newcomer : listed) {
+        for (const Occurrence& occurrence : newcomer.occurrences) {
+            for (Line& line : lines) {
+                const bool vacant = !Find(listed, line.product) && line.occurrences.contains(occurrence);
+                const bool fits = !trackerPerInstance_ || SuccessorOf(line, listed) == &newcomer;
+                if (vacant && fits && !HasLine(newcomer.product)) line.product = newcomer.product;
+            }
+        }
+    }
+}
+
+bool Bom::HasLine(int product) const { return std::ranges::count(lines, product, &Line::product) > 0; }
+
+void Bom::Fill(Line& line, const Listed& listed, const Tree& tree) const {
+    const Product& product = tree[listed.product];
+    double quantity = 0;
+    for (const Placement& placement : listed.placements) quantity += product.fake ? placement.quantity : 1;
+    std::ostringstream quantityText;
+    quantityText << quantity;
+
+    line.product = listed.product;
+    line.occurrences = {listed.occurrences.begin(), listed.occurrences.end()};
+    line.values = {{"V_Name", product.name},
+                   {"Quantity", quantityText.str()},
+                   {"V_description", product.description.empty() ? options.noValue : product.description},
+                   {"Material", product.material.empty() ? "-" : product.material},
+                   {"V_YorlBallooningInfo", trackerPerInstance_ ? "-" : DistinctMarks(listed.placements)}};
+}
+
+void Bom::Remove(int index) {
+    if (options.deleted != Deleted::Hide) {
+        for (int later = index; later < std::ssize(lines); ++later) --lines[later].number;
+    } else if (lines[index].number == lastNumber_) {
+        --lastNumber_;
+    }
+    lines.erase(lines.begin() + index);
+}
+
+void Bom::RemoveAllLines() {
+    lines.clear();
+    lastNumber_ = 0;
+}
+
+bool Bom::CanRenumber() const { return options.deleted != Deleted::Hide && HighestNumber() == std::ssize(lines); }
+
+void Bom::Renumber() {
+    lastNumber_ = 0;
+    for (Line& line : lines) line.number = ++lastNumber_;
+}
+
+bool Bom::InsertBlankLine(int position) {
+    if (!CanRenumber() && position <= lastNumber_) return false;
+    lines.insert(lines.begin() + position - 1, Line{position, Line::Kind::UsersBlank});
+    Renumber();
+    return true;
+}
+
+bool Bom::MoveLine(int from, int to) {
+    if (!CanRenumber()) return false;
+    const Line line = lines[from - 1];
+    lines.erase(lines.begin() + from - 1);
+    lines.insert(lines.begin() + to - 1, line);
+    Renumber();
+    return true;
+}
+
+std::string Bom::Label(int number) const {
+    if (!options.letters) return std::to_string(number);
+    std::string label;
+    for (; number > 0; number = (number - 1) / 26)
+        label.insert(label.begin(), static_cast<char>('A' + (number - 1) % 26));
+    return label;
+}
+
+std::string Bom::Row(const Line& line) const {
+    std::string row;
+    for (const Column& column : options.columns) {
+        const auto value = line.values.find(column.id);
+        row += column.id == "ItemNumber" ? Label(line.number) : value == line.values.end() ? "" : value->second;
+        row += '|';
+    }
+    return row;
+}
+
+}  // namespace model

@@ -1,0 +1,725 @@
+// A designer edits an assembly and a drafter its drawing, both at random. After each step the sheet must agree
+// with the model. VELLUMARK_TEST_SEED picks another first seed, VELLUMARK_TEST_STORIES how many each test plays.
+#include <cstdlib>
+#include <random>
+#include <unordered_map>
+
+#include "TevIBalloonsRep.h"
+#include "drafting/TevGenBOM.h"
+#include "scene/GeneratedViews.h"
+#include "support/BomTest.h"
+#include "support/SplitTable.h"
+#include "system/Model.h"
+
+using namespace testing;
+using model::Deleted;
+using model::Line;
+using model::Occurrence;
+using model::Placement;
+using std::to_string;
+
+namespace {
+
+constexpr int kTests = 8;
+constexpr int kStoriesPerTest = 8;
+constexpr int kStepsPerStory = 100;
+
+// Few references, so that they collide. A product holds only later ones, which rules out cycles.
+constexpr int kLastAssembly = 4;
+constexpr int kHose = 6;
+constexpr int kBentHose = 7;
+constexpr int kLastRealProduct = 7;
+constexpr int kLastProduct = 9;
+const std::vector<std::string> kNames = {"Machine", "Drive", "Frame",     "Kit",    "Bracket",
+                                         "Bolt",    "Hose",  "Bent hose", "Grease", "Paint"};
+
+const std::vector<std::string> kColumnIds = {"ItemNumber",    "V_Name",   "Quantity",
+                                             "V_description", "Material", "V_YorlBallooningInfo"};
+const std::vector<std::string> kNoValueSymbols = {"-", "n/a"};
+
+int FromEnvironment(const char* variable, int fallback) {
+    const char* value = std::getenv(variable);
+    return value ? std::atoi(value) : fallback;
+}
+
+/// The same numbers on every platform, which the standard distributions do not promise.
+class Dice {
+public:
+    explicit Dice(int seed) : engine_(seed) {}
+
+    int Between(int low, int high) { return low + static_cast<int>(engine_() % (high - low + 1)); }
+    bool OneIn(int count) { return Between(1, count) == 1; }
+    auto& Pick(auto& list) { return list[Between(0, static_cast<int>(list.size()) - 1)]; }
+
+private:
+    std::mt19937 engine_;
+};
+
+/// One table as it reads on the sheet. All that the drafter writes starts with "note".
+struct ShownTable {
+    ShownTable(const Bom& bom, int number) : table(bom.Table(number)), reportTable(bom.ReportTables()[number - 1]) {
+        reportTable->GetRowIDs(ids);
+        titleRow = ids.Locate(-1);
+        for (int column = 1; column <= table.ColumnCount(); ++column) {
+            (table.Text(titleRow, column).starts_with("note") ? usersColumns : columns).push_back(column);
+        }
+    }
+
+    scene::Table table;
+    TevIReportTable_var reportTable;
+    TevRawCollint ids;
+    int titleRow = 0;
+    std::vector<int> columns, usersColumns;
+};
+
+/// One seed's run of steps. Each step acts on the real thing and on the model alike.
+class Story {
+public:
+    Story(int seed, scene::Diagnostics& diagnostics) : dice_(seed), failedChecks_(diagnostics.errors) {
+        Log("Seed " + to_string(seed));
+    }
+
+    const std::string& Steps() const { return log_; }
+
+    void Play() {
+        MakeAssembly();
+        InsertBom();
+        for (int step = 0; step < kStepsPerStory && !Test::HasFailure(); ++step) {
+            TakeStep();
+            if (changedSheet_) CheckSheet();
+            EXPECT_THAT(std::exchange(failedChecks_, {}), IsEmpty());
+        }
+    }
+
+private:
+    void TakeStep() {
+        struct Step {
+            int weight;
+            void (Story::*take)();
+        };
+        static constexpr Step kSteps[] = {
+            {10, &Story::AddInstance},     {8, &Story::RemoveInstance}, {6, &Story::ReplaceInstance},
+            {4, &Story::ReplaceProduct},   {4, &Story::ToggleExcluded}, {3, &Story::TogglePhantom},
+            {4, &Story::ChangeValue},      {4, &Story::ChangeInstance}, {18, &Story::UpdateDrawing},
+            {8, &Story::ChangeOption},     {3, &Story::ApplyStyle},     {4, &Story::ChangeColumns},
+            {3, &Story::InsertBlankLine},  {5, &Story::MoveLine},       {2, &Story::AddUsersRow},
+            {2, &Story::AddUsersColumn},   {4, &Story::WriteNote},      {2, &Story::Split},
+            {4, &Story::GenerateBalloons}, {2, &Story::Reopen}};
+        int roll = dice_.Between(1, 100);  // The sum of the weights.
+        const Step* step = kSteps;
+        while ((roll -= step->weight) > 0) ++step;
+        changedSheet_ = false;
+        (this->*step->take)();
+    }
+
+    void Log(const std::string& step) { log_ += step + '\n'; }
+    std::string Fresh(const std::string& stem) { return stem + to_string(++serial_); }
+
+    // The designer's steps
+
+    struct Slot {
+        int assembly;
+        Placement* placement;
+    };
+
+    void MakeAssembly() {
+        for (const std::string& name : kNames) {
+            const bool fake = std::ssize(tree_) > kLastRealProduct;
+            tree_.push_back({.name = name, .fake = fake});
+            products_.push_back(fake ? FakePart(name) : Part(name));
+        }
+        tree_[kBentHose].undeformed = kHose;
+        products_[kBentHose].SetDeformabilityTarget(products_[kHose]);
+        for (int count = dice_.Between(0, 20); count > 0; --count) AddInstance();
+    }
+
+    /// Nothing when the assembly that it picks has no instance of a product up to `lastProduct`.
+    std::optional<Slot> PickSlot(int lastProduct) {
+        const int assembly = PickAssembly();
+        auto& children = tree_[assembly].children;
+        if (children.empty()) return std::nullopt;
+        Placement& placement = dice_.Pick(children);
+        return placement.product <= lastProduct ? std::optional(Slot{assembly, &placement}) : std::nullopt;
+    }
+
+    int PickAssembly() { return dice_.OneIn(3) ? model::kRoot : dice_.Between(0, kLastAssembly); }
+
+    static std::string Describe(const Slot& slot) {
+        return kNames[slot.placement->product] + " #" + to_string(slot.placement->id) + " in " +
+               kNames[slot.assembly];
+    }
+
+    /// The occurrences below a placement end when it is replaced; its own only when it is removed.
+    void EndOccurrences(int placement, bool itsOwnToo) {
+        const auto isGone = [=](const Occurrence& path) {
+            return std::ranges::count(path, placement) > 0 && (itsOwnToo || path.back() != placement);
+        };
+        model_.Forget(isGone);
+        for (auto& balloon : balloons_) balloon.orphaned |= isGone(balloon.occurrence);
+    }
+
+    void AddInstance() {
+        const int assembly = PickAssembly();
+        const int product = dice_.Between(assembly + 1, kLastProduct);
+        Placement& placement = tree_[assembly].children.emplace_back(Placement{++serial_, product});
+        Log("Add " + Describe({assembly, &placement}));
+        instances_.emplace(placement.id, products_[assembly].Add(products_[product]));
+    }
+
+    void RemoveInstance() {
+        const auto slot = PickSlot(kLastProduct);
+        if (!slot) return;
+        Log("Remove " + Describe(*slot));
+        const int id = slot->placement->id;
+        instances_.at(id).Remove();
+        std::erase_if(tree_[slot->assembly].children, [id](const Placement& child) { return child.id == id; });
+        EndOccurrences(id, true);
+    }
+
+    void Replace(const Slot& slot, int product) {
+        if (product == slot.placement->product) return;
+        Log("Replace " + Describe(slot) + " by " + kNames[product]);
+        instances_.at(slot.placement->id).Replace(products_[product]);
+        slot.placement->product = product;
+        EndOccurrences(slot.placement->id, false);
+    }
+
+    void ReplaceInstance() {
+        if (const auto slot = PickSlot(kLastRealProduct)) {
+            Replace(*slot, dice_.Between(slot->assembly + 1, kLastRealProduct));
+        }
+    }
+
+    void ReplaceProduct() {
+        const int former = dice_.Between(1, kLastRealProduct);
+        const int product = dice_.Between(1, kLastRealProduct);
+        for (int assembly = 0; assembly < product; ++assembly) {
+            for (Placement& child : tree_[assembly].children) {
+                if (child.product == former) Replace({assembly, &child}, product);
+            }
+        }
+    }
+
+    void ToggleExcluded() {
+        const auto slot = PickSlot(kLastRealProduct);
+        if (!slot) return;
+        bool& excluded = slot->placement->excluded;
+        excluded = !excluded;
+        Log((excluded ? "Exclude " : "Include ") + Describe(*slot));
+        instances_.at(slot->placement->id).Exclude(excluded);
+    }
+
+    void TogglePhantom() {
+        const int product = dice_.Between(1, kHose - 1);
+        bool& phantom = tree_[product].phantom;
+        phantom = !phantom;
+        Log(kNames[product] + (phantom ? " becomes a phantom" : " is no phantom any more"));
+        const bool byFlag = dice_.OneIn(2);
+        products_[product].SetPhantom(phantom && byFlag).SetManufacturable(!phantom || byFlag);
+    }
+
+    void ChangeValue() {
+        const int product = dice_.Between(0, kLastProduct);
+        const std::string value = Fresh("v");
+        if (tree_[product].fake || dice_.OneIn(2)) {
+            Log("Describe " + kNames[product] + " as " + value);
+            products_[product].Set("V_description", tree_[product].description = value);
+        } else {
+            Log("Make " + kNames[product] + " of " + value);
+            products_[product].SetMaterial(scene::Material(tree_[product].material = value));
+        }
+    }
+
+    void ChangeInstance() {
+        const auto slot = PickSlot(kLastProduct);
+        if (!slot) return;
+        Placement& placement = *slot->placement;
+        if (tree_[placement.product].fake) {
+            instances_.at(placement.id).SetQuantity(placement.quantity = dice_.Between(1, 12) / 4.0);
+            Log("Quantity " + to_string(placement.quantity) + " of " + Describe(*slot));
+        } else {
+            instances_.at(placement.id).Set("V_YorlBallooningInfo", placement.mark = Fresh("m"));
+            Log("Mark " + placement.mark + " on " + Describe(*slot));
+        }
+    }
+
+    // The drafter's steps that update the bill of material
+
+    TevIDftGenBOM_var Program() const { return bom_->Object(); }
+
+    /// Adds a random style to the standard, makes it the model's, and answers its name.
+    std::string AddStyle() {
+        const auto yesOrNo = [this](bool& option) { return (option = dice_.OneIn(2)) ? "Yes" : "No"; };
+        static const char* const kDeleted[] = {"Blank", "Remove", "Strike", "DoNotDisplay"};
+        model::Options& options = model_.options;
+        options.allLevels = !dice_.OneIn(3);
+        options.letters = dice_.OneIn(4);
+        options.deleted = Deleted{dice_.Between(0, 3)};
+
+        scene::BomStyle style{.name = Fresh("Style")};
+        style.With("Type", options.allLevels ? "AllLevels" : "TopLevel")
+            .With("ItemNumberLabelType", options.letters ? "Letter" : "Number")
+            .With("DeletedProducts", kDeleted[static_cast<int>(options.deleted)])
+            .With("NoValueSymbol", options.noValue = dice_.Pick(kNoValueSymbols))
+            .With("PhantomProducts", yesOrNo(options.phantoms))
+            .With("FakeParts", yesOrNo(options.fakeParts))
+            .With("DeformedComponentsVisibility", yesOrNo(options.deformed))
+            .With("BOMInversion", yesOrNo(options.inverted));
+
+        std::vector<model::Column> columns;
+        for (int i = 0; i < std::ssize(kColumnIds); ++i) {
+            if (i >= 3 && !dice_.OneIn(3)) continue;
+            const int position = dice_.Between(0, i < 3 ? i : 3);
+            columns.insert(columns.begin() + position, {kColumnIds[i], Fresh(kColumnIds[i])});
+        }
+        for (const auto& column : columns) style.columns.push_back({column.id, column.title});
+        SetColumns(columns);
+
+        Log(style.name + ' ' + PrintToString(style.options) + ' ' + PrintToString(Titles()));
+        drawing_.AddStyle(style);
+        return style.name;
+    }
+
+    /// What the drafter wrote into a column of the report goes with that column.
+    void SetColumns(const std::vector<model::Column>& columns) {
+        const auto count = [](const auto& list, const auto& id) {
+            return std::ranges::count(list, id, &model::Column::id);
+        };
+        std::erase_if(rowNotes_, [&](const auto& note) {
+            return count(columns, note.second) < count(model_.options.columns, note.second);
+        });
+        model_.options.columns = columns;
+    }
+
+    void InsertBom() {
+        AddStyle();
+        const double position[2] = {10, 200};
+        TevIDftGenBOM_var made;
+        ASSERT_EQ(TevIDftBOMCreationFactory_var(drawing_.Object())
+                      ->CreateBOM(position, products_[model::kRoot].Reference(), made),
+                  S_OK);
+        bom_.emplace(made);
+        FollowUpdate(S_OK);
+        CheckSheet();
+    }
+
+    bool IsUpToDate() const { return TevIDrwUpdateObservable_var(bom_->Object())->IsUpToDate(); }
+
+    void CheckOutOfDateIfStale() const {
+        const auto rowsOf = [](const model::Bom& bom) {
+            std::vector<std::string> rows;
+            for (const Line& line : bom.lines) rows.push_back(line.product < 0 ? "" : bom.Row(line));
+            return rows;
+        };
+        model::Bom updated = model_;
+        updated.Update(tree_);
+        EXPECT_FALSE(rowsOf(updated) != rowsOf(model_) && IsUpToDate()) << "a stale table reads as up to date";
+    }
+
+    void FollowUpdate(HRESULT result) {
+        EXPECT_EQ(result, S_OK);
+        const int surprises = model_.Update(tree_);
+        EXPECT_EQ(std::erase_if(failedChecks_,
+                                [](const std::string& check) {
+                                    return check.find("Unexpected situation") != std::string::npos;
+                                }),
+                  surprises);
+        EXPECT_TRUE(IsUpToDate());
+        changedSheet_ = true;
+        UpdateBalloons();
+    }
+
+    void UpdateDrawing() {
+        Log("Update");
+        CheckOutOfDateIfStale();
+        // The host updates only what reads as out of date; a program updates regardless.
+        const bool byHost = dice_.OneIn(2) && !IsUpToDate();
+        FollowUpdate(byHost ? (drawing_.Update() ? S_OK : E_FAIL) : Program()->Update());
+    }
+
+    void ApplyStyle() {
+        CheckOutOfDateIfStale();
+        FollowUpdate(TevDftGenBOMServices::SetBOMStyle(Program(), AddStyle()));
+    }
+
+    void ChangeOption() {
+        CheckOutOfDateIfStale();
+        model::Options& options = model_.options;
+        const auto toggle = [this](const std::string& name, bool& option) {
+            option = !option;
+            Log(name + (option ? " on" : " off"));
+            return option;
+        };
+        switch (dice_.Between(1, 8)) {
+            case 1:
+                return FollowUpdate(Program()->SetPhantomProductsVisibility(toggle("Phantoms", options.phantoms)));
+            case 2: return FollowUpdate(Program()->SetFakePartsVisibility(toggle("Fake parts", options.fakeParts)));
+            case 3: return FollowUpdate(Program()->SetNumberingType(toggle("Letters", options.letters)));
+            case 4: return FollowUpdate(Program()->SetInversion(toggle("Inversion", options.inverted)));
+            case 5:
+                model_.RemoveAllLines();
+                return FollowUpdate(Program()->SetBOMType(toggle("All levels", options.allLevels)));
+            case 6:
+                Log("No value is " + (options.noValue = dice_.Pick(kNoValueSymbols)));
+                return FollowUpdate(Program()->SetNoValueSymbol(options.noValue));
+            default:
+                const int mode = dice_.Between(1, 3);
+                Log("Deleted-products mode " + to_string(mode));
+                options.deleted = mode == 1 ? Deleted::Blank : Deleted{mode};
+                return FollowUpdate(Program()->SetDeletedProductsMode(mode));
+        }
+    }
+
+    void ChangeColumns() {
+        CheckOutOfDateIfStale();
+        auto columns = model_.options.columns;
+        const int count = static_cast<int>(columns.size());
+        const int position = dice_.Between(1, count);
+        if (count > dice_.Between(1, 6)) {
+            Log("Remove column " + to_string(position));
+            columns.erase(columns.begin() + position - 1);
+            SetColumns(columns);
+            return FollowUpdate(Program()->RemoveReportedProperty(position));
+        }
+        const std::string id = dice_.Pick(kColumnIds);
+        const std::string title = Fresh(id);
+        Log("Add column " + title + " at " + to_string(position));
+        columns.insert(columns.begin() + position - 1, {id, title});
+        SetColumns(columns);
+        FollowUpdate(Program()->AddReportedProperty(id, title, 20, position));
+    }
+
+    // The drafter's steps on the sheet
+
+    /// The host's commands renumber after an edit of the lines that was accepted.
+    void FollowEdit(bool possible, HRESULT result, int item, int mode, int last) {
+        EXPECT_EQ(result, possible ? S_OK : E_INVALIDARG);
+        if (possible) {
+            EXPECT_EQ(bom_->Report()->UpdateItemNumbers(item, mode, last), S_OK);
+        } else {
+            EXPECT_THAT(std::exchange(failedChecks_, {}), SizeIs(1));
+        }
+        changedSheet_ = true;
+    }
+
+    int LineCount() const { return static_cast<int>(model_.lines.size()); }
+
+    void InsertBlankLine() {
+        const int item = dice_.Between(1, LineCount() + 1);
+        Log("Blank line at " + to_string(item));
+        FollowEdit(model_.InsertBlankLine(item), bom_->Report()->AddBlankLine(item), item, 1, 0);
+    }
+
+    void MoveLine() {
+        if (model_.lines.empty()) return;
+        const int from = dice_.Between(1, LineCount());
+        const int to = dice_.Between(1, LineCount());
+        if (from == to) return;
+        Log("Move line " + to_string(from) + " to " + to_string(to));
+        FollowEdit(model_.MoveLine(from, to), bom_->Report()->MoveAtPosition(from, to), std::min(from, to), 3,
+                   std::max(from, to));
+    }
+
+    int TableCount() const { return bom_->Report()->GetReportTables().Size(); }
+
+    ShownTable PickTable() {
+        const int number = dice_.Between(1, TableCount());
+        Log("In table " + to_string(number) + ':');
+        changedSheet_ = true;
+        return {*bom_, number};
+    }
+
+    void AddUsersRow() {
+        const ShownTable shown = PickTable();
+        const int row = dice_.Between(1, shown.table.RowCount() + 1);
+        const int column = dice_.Between(0, static_cast<int>(shown.columns.size()) - 1);
+        const std::string note = Fresh("note");
+        Log("  row " + to_string(row) + " with " + note + " under " + Titles()[column]);
+        EXPECT_TRUE(shown.table.InsertRow(row));
+        shown.table.Type(row, shown.columns[column], note);
+        rowNotes_[note] = model_.options.columns[column].id;
+        ++usersRows_;
+    }
+
+    void AddUsersColumn() {
+        const ShownTable shown = PickTable();
+        const int column = dice_.Between(1, shown.table.ColumnCount() + 1);
+        const std::string title = Fresh("note");
+        Log("  column " + to_string(column) + " titled " + title);
+        EXPECT_TRUE(shown.table.InsertColumn(column));
+        shown.table.Type(shown.titleRow, column, title);
+        usersTitles_.insert(title);
+    }
+
+    void WriteNote() {
+        const ShownTable shown = PickTable();
+        if (shown.usersColumns.empty()) return;
+        const int row = dice_.Between(1, shown.table.RowCount());
+        const int column = dice_.Pick(shown.usersColumns);
+        if (!shown.table.Text(row, column).empty()) return;
+
+        const std::string note = Fresh("note");
+        Log("  " + note + " in row " + to_string(row) + ", column " + to_string(column));
+        shown.table.Type(row, column, note);
+        const auto line = std::ranges::find(model_.lines, shown.ids[row], &Line::number);
+        if (line == model_.lines.end()) {
+            rowNotes_[note] = "";
+        } else {
+            line->notes.insert(note);
+        }
+    }
+
+    void Split() {
+        const ShownTable shown = PickTable();
+        const int item = shown.ids[dice_.Between(1, shown.ids.Size())];
+        int first = 0;
+        shown.reportTable->GetFirstReportItem(first);
+        if (item <= first) return;
+        Log("  split at item " + to_string(item));
+        SplitTable(shown.reportTable, item);
+    }
+
+    void Reopen() {
+        Log("Reopen");
+        const bool wasUpToDate = IsUpToDate();
+        drawing_.Reopen();
+        EXPECT_EQ(IsUpToDate(), wasUpToDate);
+        changedSheet_ = true;
+    }
+
+    // Balloons
+
+    struct PlacedBalloon {
+        scene::Balloon balloon;
+        Occurrence occurrence;
+        bool orphaned = false;
+    };
+
+    /// Draws the parts under an assembly in one row.
+    void Draw(int assembly, const Occurrence& above, std::unordered_map<TevBaseUnknown_var, Occurrence>& drawn) {
+        for (const Placement& child : tree_[assembly].children) {
+            if (tree_[child.product].fake) continue;
+            Occurrence occurrence = above;
+            occurrence.push_back(child.id);
+            const auto drawnBefore = drawn.size();
+            Draw(child.product, occurrence, drawn);
+            if (drawn.size() > drawnBefore) continue;
+
+            std::vector<scene::Instance> path;
+            for (const int id : occurrence) path.push_back(instances_.at(id));
+            const auto link = products_[model::kRoot].Occurrence(path);
+            view_.Show(link, {{scene::ViewPoint{30.0 * static_cast<double>(drawn.size()), 0}}});
+            drawn.emplace(link, occurrence);
+        }
+    }
+
+    void GenerateBalloons() {
+        const auto& columns = model_.options.columns;
+        const auto column = std::ranges::find(columns, "ItemNumber", &model::Column::id);
+        if (column == columns.end()) return;
+        UpdateDrawing();
+        std::unordered_map<TevBaseUnknown_var, Occurrence> drawn;
+        view_.Clear();
+        Draw(model::kRoot, {}, drawn);
+
+        const bool perProduct = dice_.OneIn(2), phantoms = dice_.OneIn(2), removeFirst = dice_.OneIn(2);
+        const bool reuse = !balloons_.empty() && dice_.OneIn(2);
+        Log(std::string("Balloons") + (perProduct ? ", per product" : "") + (phantoms ? ", for phantoms" : "") +
+            (removeFirst ? ", removing first" : "") + (reuse ? ", reusing" : ""));
+        TevListValTevBaseUnknown_var made;
+        EXPECT_EQ(TevIDftPublicGenBalloonsFactory_var(view_.Object())
+                      ->GenerateBalloons(bom_->Object(), perProduct, static_cast<int>(column - columns.begin()) + 1,
+                                         phantoms, removeFirst, reuse, made),
+                  S_OK);
+
+        std::erase_if(balloons_, [](const PlacedBalloon& placed) { return placed.balloon.IsDeleted(); });
+        for (const auto& object : made) {
+            const scene::Balloon balloon(object);
+            balloons_.push_back({balloon, drawn.at(AnchorOf(balloon))});
+        }
+        CheckBalloons();
+    }
+
+    void UpdateBalloons() {
+        if (balloons_.empty()) return;
+        for (auto reps = bom_->Report()->GetListBalloonsRep(); !reps.IsDone(); ++reps) {
+            EXPECT_EQ(TevIBalloonsRep_var(reps.CurrentItem())->Update(), S_OK);
+        }
+        CheckBalloons();
+    }
+
+    /// The products on the way from the root down to an occurrence, with those that they are deformed copies of.
+    std::set<int> ProductsAlong(const Occurrence& occurrence) const {
+        std::set<int> products;
+        int product = model::kRoot;
+        for (const int id : occurrence) {
+            product = std::ranges::find(tree_[product].children, id, &Placement::id)->product;
+            products.insert({product, tree_[product].undeformed.value_or(product)});
+        }
+        return products;
+    }
+
+    /// Null unless the occurrence is listed or, in a list of the first level, an assembly above it.
+    const Line* LineCounting(Occurrence occurrence) const {
+        for (; !occurrence.empty(); occurrence.pop_back()) {
+            for (const Line& line : model_.lines) {
+                if (line.occurrences.contains(occurrence)) return &line;
+            }
+            if (model_.options.allLevels) break;
+        }
+        return nullptr;
+    }
+
+    void CheckBalloons() {
+        for (const PlacedBalloon& placed : balloons_) {
+            SCOPED_TRACE("the balloon of " + PrintToString(placed.occurrence));
+            const std::string text = placed.balloon.Text();
+            if (placed.orphaned) {
+                EXPECT_EQ(text, "?");
+            } else if (const Line* own = LineCounting(placed.occurrence)) {
+                EXPECT_EQ(text, model_.Label(own->number));
+            } else {
+                const std::set<int> products = ProductsAlong(placed.occurrence);
+                EXPECT_TRUE(std::ranges::none_of(model_.lines,
+                                                 [&](const Line& line) {
+                                                     return line.product >= 0 && !products.contains(line.product) &&
+                                                            text == model_.Label(line.number);
+                                                 }))
+                    << text << " is the number of another product";
+            }
+        }
+        // No update reaches a balloon that is lost.
+        std::erase_if(balloons_, [](const PlacedBalloon& placed) { return placed.balloon.Text() == "?"; });
+    }
+
+    // What the sheet must show
+
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (const auto& column : model_.options.columns) titles.push_back(column.title);
+        return titles;
+    }
+
+    /// What the tables hold besides the values of the lines.
+    struct Findings {
+        std::vector<int> items;
+        int covered = 0;
+        int usersRows = 0;
+        std::map<std::string, std::string> rowNotes;
+        std::set<std::string> usersTitles;
+    };
+
+    void CheckSheet() const {
+        Findings found;
+        for (int number = 1; number <= TableCount(); ++number) CheckTable({*bom_, number}, found);
+
+        std::vector<int> items;
+        for (const Line& line : model_.lines) items.push_back(line.number);
+        EXPECT_EQ(found.items, items);
+        EXPECT_EQ(found.usersRows, usersRows_);
+        EXPECT_TRUE(std::ranges::includes(found.rowNotes, rowNotes_)) << "left: " << PrintToString(found.rowNotes);
+        EXPECT_EQ(found.usersTitles, usersTitles_);
+        if (!Test::HasFailure()) return;
+        for (const auto& table : drawing_.Tables())
+            ADD_FAILURE() << "A table shows " << PrintToString(table.Rows());
+    }
+
+    void CheckTable(const ShownTable& shown, Findings& found) const {
+        std::vector<std::string> titles;
+        for (const int column : shown.columns) titles.push_back(shown.table.Text(shown.titleRow, column));
+        ASSERT_EQ(titles, Titles());
+        ASSERT_EQ(shown.ids.Size(), shown.table.RowCount());
+        for (const int column : shown.usersColumns)
+            found.usersTitles.insert(shown.table.Text(shown.titleRow, column));
+
+        int first = 0, last = 0;
+        shown.reportTable->GetFirstReportItem(first);
+        shown.reportTable->GetLastReportItem(last);
+        EXPECT_TRUE(last == 0 || first == std::exchange(found.covered, last) + 1)
+            << "the ranges must follow one another";
+
+        const bool inverted = model_.options.inverted;
+        for (int position = 1; position <= shown.ids.Size(); ++position) {
+            const int row = inverted ? shown.ids.Size() + 1 - position : position;
+            const int item = shown.ids[row];
+            if (item == 0) ReadUsersRow(shown, row, found);
+            if (item <= 0) continue;
+            found.items.push_back(item);
+            EXPECT_TRUE(first <= item && item <= last) << "item " << item << " is outside its table's range";
+            EXPECT_EQ(row < shown.titleRow, inverted);
+            const auto line = std::ranges::find(model_.lines, item, &Line::number);
+            if (line != model_.lines.end()) CheckRow(shown, row, *line);
+        }
+    }
+
+    void ReadUsersRow(const ShownTable& shown, int row, Findings& found) const {
+        ++found.usersRows;
+        for (const int column : shown.usersColumns) found.rowNotes[shown.table.Text(row, column)] = "";
+        auto reported = model_.options.columns.begin();
+        for (const int column : shown.columns) found.rowNotes[shown.table.Text(row, column)] = reported++->id;
+    }
+
+    void CheckRow(const ShownTable& shown, int row, const Line& line) const {
+        std::multiset<std::string> notes;
+        for (const int column : shown.usersColumns) notes.insert(shown.table.Text(row, column));
+        notes.erase("");
+        EXPECT_EQ(notes, line.notes) << "beside item " << line.number;
+
+        std::string cells;
+        auto reported = model_.options.columns.begin();
+        for (const int column : shown.columns) {
+            const std::string text = shown.table.Text(row, column);
+            cells += text + '|';
+            EXPECT_TRUE(line.product >= 0 || MayShowWithoutProduct(line, reported++->id, text))
+                << "item " << line.number << " has no product, but shows " << text;
+            // A line that was struck through stays so when it turns blank.
+            EXPECT_TRUE(line.kind == Line::Kind::Blanked ||
+                        shown.table.IsStruck(row, column) == (line.kind == Line::Kind::Struck))
+                << "the strike-through of item " << line.number << " in column " << column;
+        }
+        EXPECT_EQ(cells, line.product >= 0 ? model_.Row(line) : cells);
+    }
+
+    /// Such a line is not brought up to date: it may lack a newer column, or keep an older symbol. The one of a
+    /// single part's table has the quantity 1.
+    bool MayShowWithoutProduct(const Line& line, const std::string& id, const std::string& text) const {
+        if (std::ranges::count(kNoValueSymbols, text) > 0 || (id == "Quantity" && text == "1")) return true;
+        if (id == "ItemNumber") return text == model_.Label(line.number);
+        return line.values.contains(id) && text == line.values.at(id);
+    }
+
+    Dice dice_;
+    std::vector<std::string>& failedChecks_;
+    std::string log_;
+    int serial_ = 0;
+    bool changedSheet_ = false;
+
+    model::Tree tree_;
+    model::Bom model_{std::getenv("DFT_OLD_BOM") != nullptr};
+    int usersRows_ = 0;
+    std::map<std::string, std::string> rowNotes_;  ///< The texts of the user's rows, with their column's id.
+    std::set<std::string> usersTitles_;
+
+    std::vector<scene::Product> products_;
+    std::map<int, scene::Instance> instances_;
+    scene::Drawing drawing_;
+    scene::GeneratedView view_{drawing_.Sheets().front().AddView("Front")};
+    std::optional<Bom> bom_;
+    std::vector<PlacedBalloon> balloons_;
+};
+
+class RandomEdits : public LibraryTest, public WithParamInterface<int> {};
+
+TEST_P(RandomEdits, AgreeWithTheModel) {
+    const int firstSeed = FromEnvironment("VELLUMARK_TEST_SEED", 1) + GetParam();
+    for (int played = 0; played < FromEnvironment("VELLUMARK_TEST_STORIES", kStoriesPerTest) && !HasFailure();
+         ++played) {
+        Story story(firstSeed + played * kTests, diagnostics);
+        EXPECT_NO_THROW(story.Play());
+        EXPECT_FALSE(HasFailure()) << story.Steps();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, Range(0, kTests));
+
+}  // namespace
