@@ -2,6 +2,7 @@
 #include "BalloonTest.h"
 #include "TevIBalloonLine.h"
 #include "TevIReportFactory.h"
+#include "knowledge/TevParameters.h"
 
 using namespace scene;
 using namespace testing;
@@ -40,6 +41,39 @@ TEST_F(Generation, BalloonsShowTheItemUnderWhichTheirInstanceIsListed) {
     }
 }
 
+/// Not run with a tracker for each instance, where the report finds no line through an assembly above.
+using LineLookup = Generation;
+
+TEST_F(LineLookup, BalloonsShowWhatTheReportAnswersForTheirInstance) {
+    const Product hose = Part("Hose");
+    const Product bent = Part("Bent").SetDeformabilityTarget(hose);
+    const Product folded = Assembly("Folded", {{bolt, 1}}).SetDeformabilityTarget(unit);
+    const Product loose = Assembly("Loose", {{bent, 1}, {Part("Nut"), 1}}).SetManufacturable(false);
+    const Product kit = Assembly("Kit", {{unit, 1}, {loose, 1}, {bolt, 1}}).SetPhantom();
+
+    for (int settings = 0; settings < 16; ++settings) {
+        SCOPED_TRACE(settings);
+        Draw(Assembly("Rig", {{kit, 1}, {folded, 1}, {bent, 1}, {hose, 1}, {gearbox, 1}, {bolt, 1}}),
+             {{"Type", settings & 1 ? "TopLevel" : "AllLevels"},
+              {"PhantomProducts", settings & 2 ? "Yes" : "No"},
+              {"DeformedComponentsVisibility", settings & 4 ? "Yes" : "No"}});
+        // Until the next build, only the trackers lead from a first-level assembly's new leaves to its line.
+        if (settings & 8) root.Replace("Gearbox", Assembly("Spare", {{bolt, 1}}));
+
+        for (const auto& leaf : root.Leaves()) {
+            view.Clear();
+            view.Show(leaf, {{ViewPoint{}}});
+            ASSERT_EQ(Generate({.column = 2, .phantoms = true, .removeFirst = true}), 1) << NameOf(leaf);
+
+            // The report knows a deformed part by its instance alone.
+            TevListValTevUnicodeString ids{"V_Name"};
+            TevListValTevIKveParm_var values;
+            ASSERT_EQ(TevIReport_var(bom)->GetPropertiesParms(leaf, ids, values, NameOf(leaf) == "Bent"), S_OK);
+            EXPECT_EQ(view.Balloons()[0].Text(), values[1]->GetValueText().Bytes()) << NameOf(leaf);
+        }
+    }
+}
+
 TEST_F(Generation, APartWhoseFirstInstanceIsCoveredGetsItsBalloonOnTheNext) {
     for (const bool perProduct : {true, false}) {
         Draw(Assembly("Axle", {{unit, 1}}), {{"Type", perProduct ? "AllLevels" : "TopLevel"}});
@@ -69,6 +103,17 @@ TEST_F(Generation, WhatIsExcludedGetsNoBalloon) {
     Draw(gearbox);
     Generate({.perProduct = false});
     EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bearing=2", "Bolt=3", "Bolt=3"));
+}
+
+TEST_F(Generation, AnUnloadedPartThatIsExcludedOrAtTheTopCostsTheOthersNoBalloon) {
+    const Product shim = Part("Shim");
+    unit.Add(shim).Exclude();
+    gearbox.Add(shim);
+    Draw(gearbox);
+    shim.Unload();
+    Generate();
+    EXPECT_THAT(TakeFailedChecks(), Not(IsEmpty()));
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bearing=2", "Bolt=3"));
 }
 
 TEST_F(Generation, TheChildrenOfAnAssemblyThatIsPassedOverStandForThemselves) {
@@ -161,6 +206,9 @@ TEST_F(Generation, WithoutABillOfMaterialBalloonsCountOnFromThoseOfTheDrawing) {
     for (const bool reuse : {false, true})
         EXPECT_EQ(command->GenerateBalloons(report, 0, 0, 0, 0, reuse, made), S_OK);
     EXPECT_THAT(Balloons(), AllOf(SizeIs(11), Contains("Housing=11"), Contains("Bolt=18")));
+    EXPECT_EQ(
+        TevIBalloonsRep_var(TevIReport_var(report)->GetListBalloonsRep().CurrentItem())->GetLastBalloonNumber(),
+        18);
 }
 
 TEST_F(Generation, GeneratingAgainAddsOnlyWhatHasNoBalloon) {
@@ -185,6 +233,22 @@ TEST_F(Generation, GeneratingAgainAddsOnlyWhatHasNoBalloon) {
         EXPECT_EQ(Generate(ask), 1);
         EXPECT_EQ(Reps().Size(), 1);
     }
+}
+
+TEST_F(Generation, ReuseDoublesNoBalloonWhoseInstanceTheHostFailsToPlace) {
+    Draw(gearbox);
+    Generate();
+    const auto first = Balloons();
+    for (int failing = 1, calls = 1; failing <= calls; ++failing) {
+        calls = 0;
+        const ScopedFaults faults(
+            [&](std::string_view call) { return call == "GetProductPath" && ++calls == failing; });
+        TevListValTevBaseUnknown_var made;
+        TryGenerate({.reuse = true}, made);
+        EXPECT_EQ(made.Size(), 0) << failing;
+    }
+    EXPECT_THAT(TakeFailedChecks(), Not(IsEmpty()));
+    EXPECT_EQ(Balloons(), first);
 }
 
 TEST_F(Generation, ReuseNeedsASetOfTheViewsOwnAndClearsEmptyOnesAway) {

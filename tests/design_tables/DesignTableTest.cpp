@@ -218,8 +218,10 @@ TEST_F(DesignTable, TheDraftersColumnsKeepTheirTextsAfterTheOthers) {
     EXPECT_THAT(Updated(), ElementsAre("Bore|Stock|Note", "5|yes|", "6.8|no|rare"));
 }
 
-TEST_F(DesignTable, KeepsItsTextsOnceTheKnowledgeTableIsGone) {
+TEST_F(DesignTable, KeepsItsTextsOnceTheKnowledgeTableIsEmptyOrGone) {
     Place();
+    for (const char* column : {"Size", "Length", "Pitch"}) bolts.RemoveColumn(column);
+    EXPECT_EQ(Updated(), kBoltRows);
     Delete(bolts.Object());
     EXPECT_EQ(Updated(), kBoltRows);
     TevIDesignTable_var knowledgeTable;

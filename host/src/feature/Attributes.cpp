@@ -159,7 +159,14 @@ HRESULT Feature::RemoveSpecObject(Key key, const TevISpecObject_var& feature) {
 }
 
 int Feature::LocateSpecObject(Key key, const TevISpecObject_var& feature) {
-    return ValuesOf(key).Locate(As<Feature>(feature));
+    const TevList<Value>& values = ValuesOf(key);
+    Feature* const wanted = As<Feature>(feature);
+    if (!wanted || std::ranges::count(wanted->holders_, this) > 1) return values.Locate(wanted);
+
+    // It has one place at most, and long lists are emptied from their end.
+    int position = values.Size();
+    while (position > 0 && values[position] != Value(wanted)) --position;
+    return position;
 }
 
 TevListValTevBaseUnknown_var Feature::ListSpecObjects(Key key, int) {

@@ -51,6 +51,7 @@ HRESULT BalloonLabelling::ChooseText(const BalloonCandidate& candidate, BalloonT
 
     int number = 0;
     TEV_RETURN_IF_FAILED(GetNextLabel(number));
+    if (request_.rep) request_.rep->SetLastBalloonNumber(number);
     text.label = ItemLabel(number, LabelType::Digits);
     return S_OK;
 }

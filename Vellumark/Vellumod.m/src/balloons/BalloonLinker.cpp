@@ -2,6 +2,7 @@
 #include "balloons/BalloonLinker.h"
 
 #include "base/Drafting.h"
+#include "base/Items.h"
 
 HRESULT BalloonLinker::Link(const BalloonRecord& record, const TevIReportLine_var& reportLine) {
     const TevIKveParm_var parameter = ParameterOf(reportLine, property_);

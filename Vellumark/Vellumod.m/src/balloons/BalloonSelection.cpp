@@ -35,7 +35,9 @@ HRESULT BalloonSelection::SkipBallooned(const TevIBalloonsRep_var& rep) {
     TEV_RETURN_IF_FAILED(rep->GetBalloonedInstances(all, ofEitherKind, ofEitherKind));
     for (const auto& instance : Each<TevIDftLinkableObject>(all)) {
         BalloonItem item;
-        if (FindItem(instance, item) == S_OK) Take(item);
+        const HRESULT found = FindItem(instance, item);
+        TEV_RETURN_IF_FAILED(found);
+        if (found == S_OK) Take(item);
     }
     return S_OK;
 }
@@ -44,7 +46,7 @@ HRESULT BalloonSelection::Examine(const TevIDftLinkableObject_var& instance, Bal
     TEV_REQUIRE_HANDLE(instance, S_FALSE);
     candidate.instance = instance;
     const HRESULT found = FindItem(instance, candidate.item);
-    if (found != S_OK) return items_ ? found : S_FALSE;
+    if (found != S_OK) return found;
     if (IsTaken(candidate.item)) return S_FALSE;
     if (!items_) return S_OK;
 
@@ -55,8 +57,10 @@ HRESULT BalloonSelection::Examine(const TevIDftLinkableObject_var& instance, Bal
     return candidate.item.line || isHiddenPhantom ? S_OK : S_FALSE;
 }
 
+/// What is excluded need not be readable. Without a bill of material, nothing need be.
 HRESULT BalloonSelection::FindItem(const TevIDftLinkableObject_var& instance, BalloonItem& item) {
-    return items_ ? items_->Find(instance, item) : ItemFinder::Identify(instance, item);
+    const HRESULT found = items_ ? items_->Find(instance, item) : ItemFinder::Identify(instance, item);
+    return FAILED(found) && (!items_ || FlagsOf(item).excluded) ? S_FALSE : found;
 }
 
 bool BalloonSelection::IsTaken(const BalloonItem& item) const {

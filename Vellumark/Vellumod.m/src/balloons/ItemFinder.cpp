@@ -2,7 +2,6 @@
 #include "balloons/ItemFinder.h"
 
 #include "TevIReportableObject.h"
-#include "base/Configuration.h"
 #include "base/Tracking.h"
 
 namespace {
@@ -24,7 +23,7 @@ void ReportAtLevel(BalloonItem& item, int level) {
 }  // namespace
 
 ItemFinder::ItemFinder(TevIReport_var bom, const ReportSettings& settings)
-    : bom_(std::move(bom)), settings_(settings) {
+    : bom_(std::move(bom)), settings_(settings), trackers_(bom_) {
     for (const auto& line : Each<TevIReportLine>(bom_->GetListReportLines())) {
         if (const TevBaseUnknown_var product = ProductOf(line)) linesByProduct_.emplace(product, line);
     }
@@ -33,9 +32,10 @@ ItemFinder::ItemFinder(TevIReport_var bom, const ReportSettings& settings)
 HRESULT ItemFinder::Identify(const TevIDftLinkableObject_var& instance, BalloonItem& item) {
     const TevIPrdObject_var placed = instance->GetLinkedProduct(0);
     TEV_REQUIRE_HANDLE(placed, S_FALSE);
-    item.product = ReferenceOf(placed);
-    TEV_REQUIRE_POINTER(item.product, E_UNEXPECTED);
     TEV_REQUIRE_SUCCEEDED(instance->GetProductPath(item.path), E_UNEXPECTED);
+    item.product = ReferenceOf(placed);
+    const auto hasReference = [](const TevIPrdObject_var& step) { return !!ReferenceOf(step); };
+    TEV_REQUIRE_POINTER(item.product, std::ranges::any_of(item.path, hasReference) ? E_UNEXPECTED : S_FALSE);
     return S_OK;
 }
 
@@ -103,7 +103,6 @@ std::optional<TevUnicodeString> ItemFinder::OwnValue(const TevIDftLinkableObject
 
 /// A first-level list tracks an assembly for all that lies below it.
 ItemFinder::Tracking ItemFinder::TrackingOf(const TevIDftLinkableObject_var& instance) {
-    if (!tracked_) IndexTrackers();
     TevPathElement candidates({instance->GetLinkedProduct(0)});
     if (!settings_.allLevels) {
         const TevIPathAccess_var access = instance->GetLinkedObject(0);
@@ -112,25 +111,7 @@ ItemFinder::Tracking ItemFinder::TrackingOf(const TevIDftLinkableObject_var& ins
 
     candidates.InitToLeafElement();
     for (int levelsAbove = 0; const TevBaseUnknown_var candidate = candidates.NextFatherElement(); ++levelsAbove) {
-        const auto found = tracked_->find(candidate);
-        if (found != tracked_->end()) return {found->second.line, found->second.position, levelsAbove};
+        if (const auto place = trackers_.Find(candidate); place.line) return {place, levelsAbove};
     }
     return {};
-}
-
-void ItemFinder::IndexTrackers() {
-    auto& tracked = tracked_.emplace();
-    for (const auto& line : Each<TevIReportLine>(bom_->GetListReportLines())) {
-        for (const auto& tracker : Each<TevIAnnInstTracker>(line->GetAssocInstTrackers())) {
-            if (g_switches.trackerPerInstance) {
-                if (const auto instance = SingleInstanceOf(tracker)) tracked[instance] = {line};
-                continue;
-            }
-            int position = 0;
-            for (const TevBaseUnknown_var& entry : ListedEntriesOf(tracker)) {
-                ++position;
-                if (const auto instance = InstanceOfEntry(entry)) tracked[instance] = {line, position};
-            }
-        }
-    }
 }

@@ -7,6 +7,7 @@
 #include "TevIReportLine.h"
 #include "balloons/Queries.h"
 #include "balloons/ReportSettings.h"
+#include "base/TrackerIndex.h"
 
 /// What a balloon on an instance stands for.
 struct BalloonItem {
@@ -18,13 +19,14 @@ struct BalloonItem {
     TevIReportLine_var line;
 };
 
+/// Where TevIReport::GetPropertiesParms finds a line this finds the same, without a search for each instance.
 /// Lives for one call: it indexes the lines as they are when it is made.
 class ItemFinder {
 public:
     ItemFinder(TevIReport_var bom, const ReportSettings& settings);
 
     /// The instance as its own item, without a line. After a failed check: S_FALSE for a link that leads to no
-    /// product, and E_UNEXPECTED for a product without reference.
+    /// product, or to one on whose path nothing has a reference; E_UNEXPECTED when only the product has none.
     static HRESULT Identify(const TevIDftLinkableObject_var& instance, BalloonItem& item);
 
     /// Fails like Identify, and with E_UNEXPECTED when the report does.
@@ -39,21 +41,18 @@ public:
                                              const TevIReportLine_var& line, const TevUnicodeString& property);
 
 private:
-    struct Tracking {
-        TevIReportLine_var line;
-        int position = 0;     ///< In its tracker's list; 0 for a tracker of a single instance.
+    struct Tracking : TrackerIndex::Place {
         int levelsAbove = 0;  ///< How far above the instance asked for the tracked one is.
     };
 
     HRESULT ClimbToFirstLevel(const TevIDftLinkableObject_var& instance, BalloonItem& item);
     TevIReportLine_var LineOf(const TevIPrdObject_var& product) const;
     Tracking TrackingOf(const TevIDftLinkableObject_var& instance);
-    void IndexTrackers();
 
     TevIReport_var bom_;
     ReportSettings settings_;
     std::unordered_map<TevBaseUnknown_var, TevIReportLine_var> linesByProduct_;
     std::unordered_map<TevBaseUnknown_var, bool> assemblyIsReported_;
-    std::optional<std::unordered_map<TevBaseUnknown_var, Tracking>> tracked_;
+    TrackerIndex trackers_;
     std::unordered_map<TevBaseUnknown_var, TevListValTevUnicodeString> valuesByLine_;
 };

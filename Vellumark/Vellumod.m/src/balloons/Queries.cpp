@@ -4,7 +4,6 @@
 #include "TevIReportLine.h"
 #include "TevIReportRep.h"
 #include "base/Drafting.h"
-#include "base/Names.h"
 #include "product/TevEngineering.h"
 
 EbomFlags GetEBOMFlags(const TevIPrdObject_var& instance) {
@@ -25,17 +24,6 @@ HRESULT ResolveProperty(const TevIReport_var& report, TevUnicodeString& property
     TEV_REQUIRE_HANDLE(rep, E_UNEXPECTED);
     if (property.IsEmpty()) TEV_REQUIRE_SUCCEEDED(rep->GetColumnID(1, property), E_UNEXPECTED);
     return S_OK;
-}
-
-TevIKveParm_var ParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property) {
-    TevIKveParm_var parameter;
-    if (property == PropertyId::kItemNumber) {
-        line->GetItemNumberParm(parameter);
-    } else {
-        line->GetPropertyParm(property, parameter);
-    }
-    CheckHandle(parameter);
-    return parameter;
 }
 
 BalloonRecord::BalloonRecord(const TevIBalloonLine_var& balloonLine) : line(balloonLine) {

@@ -21,9 +21,6 @@ bool IsBillOfMaterial(const TevIReport_var& report);
 /// An empty property becomes that of the report's first column.
 HRESULT ResolveProperty(const TevIReport_var& report, TevUnicodeString& property);
 
-/// The parameter that holds a line's value of a property; null after a failed check when it has none.
-TevIKveParm_var ParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property);
-
 /// What a balloon line ties together. Each handle is null when its object is gone.
 struct BalloonRecord {
     explicit BalloonRecord(const TevIBalloonLine_var& balloonLine);

@@ -124,6 +124,8 @@ HRESULT TevGenBalloonsFactoryImpl::RemoveGeneratedBalloons() {
     TevListValTevISpecObject_var balloons;
     TEV_REQUIRE_SUCCEEDED(elements->ListElements(IID_TevIDftBalloon, balloons), E_UNEXPECTED);
 
+    // Newest first, so that the view's list and the set's shrink from their ends.
+    std::ranges::reverse(balloons);
     TevListValTevIBalloonsRep_var reps;
     for (const TevISpecObject_var& balloon : balloons) {
         const TevListValTevIBalloonLine_var lines = BalloonLinesOf(balloon);

@@ -2,9 +2,11 @@
 #include "base/Items.h"
 
 #include "TevINumbering.h"
+#include "TevIReportLine.h"
 #include "TevIReportRep.h"
 #include "base/Attribute.h"
 #include "drafting/TevLabels.h"
+#include "knowledge/TevParameters.h"
 
 namespace {
 constexpr const char* kLegacyNumberKeeping = "DRW_BOM_NO_DISPLAY_REMOVED_PRODUCT";
@@ -22,6 +24,17 @@ int ItemOfLabel(const TevUnicodeString& label, LabelType type) {
     int item = 0;
     label.ConvertToNum(item);
     return item;
+}
+
+TevIKveParm_var ParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property) {
+    TevIKveParm_var parameter;
+    if (property == PropertyId::kItemNumber) {
+        line->GetItemNumberParm(parameter);
+    } else {
+        line->GetPropertyParm(property, parameter);
+    }
+    CheckHandle(parameter);
+    return parameter;
 }
 
 std::optional<LabelType> LabelTypeOf(const TevIReport_var& report) {

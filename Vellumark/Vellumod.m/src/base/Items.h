@@ -11,6 +11,9 @@ TevUnicodeString ItemLabel(int item, LabelType type);
 /// The item that a label stands for; 0 for a text that is no label of this type.
 int ItemOfLabel(const TevUnicodeString& label, LabelType type);
 
+/// The parameter that holds a line's value of a property; null after a failed check when it has none.
+TevIKveParm_var ParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property);
+
 // These give nothing, after a failed check, when the setting cannot be read.
 
 std::optional<LabelType> LabelTypeOf(const TevIReport_var& report);

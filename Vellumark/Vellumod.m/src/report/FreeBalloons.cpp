@@ -55,7 +55,7 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
     for (const auto& component : feature->ListComponents()) {
         const TevIDftLinkableObject_var link = AttachedLinkOf(component);
         if (!link) continue;
-        const TevIReportLine_var line = LineOf(link);
+        const TevIReportLine_var line = trackers_.Find(InstanceOfLink(link)).line;
         if (!line && !FatherOf(owner)) continue;
 
         TevIKveParm_var parameter;
@@ -66,17 +66,4 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
         return S_OK;
     }
     return S_FALSE;
-}
-
-TevIReportLine_var FreeBalloons::LineOf(const TevIDftLinkableObject_var& link) {
-    if (!lineOfInstance_) {
-        lineOfInstance_.emplace();
-        for (const auto& line : Each<TevIReportLine>(report_->GetListReportLines())) {
-            for (const auto& tracker : Each<TevIAnnInstTracker>(line->GetAssocInstTrackers())) {
-                for (const auto& instance : InstancesOf(tracker)) lineOfInstance_->emplace(instance, line);
-            }
-        }
-    }
-    const auto found = lineOfInstance_->find(InstanceOfLink(link));
-    return found == lineOfInstance_->end() ? nullptr : found->second;
 }

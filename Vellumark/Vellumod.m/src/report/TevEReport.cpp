@@ -404,9 +404,8 @@ HRESULT TevEReport::AppendValues(const TevIReportLine_var& line, TevListValTevUn
         rep->GetColumnID(1, ids[1]);
     }
     for (const auto& id : ids) {
-        TevIKveParm_var parm;
-        id == PropertyId::kItemNumber ? line->GetItemNumberParm(parm) : line->GetPropertyParm(id, parm);
-        TEV_REQUIRE_HANDLE(parm, E_UNEXPECTED);
+        const TevIKveParm_var parm = ParameterOf(line, id);
+        if (!parm) return E_UNEXPECTED;
         parms.Append(parm);
     }
     return S_OK;
