@@ -111,6 +111,7 @@ struct Rebuild : Gearbox {
         const Rows right = {"1|Bolt|3", "2|Stud|1", "3|Grease|0.5"};
         ExpectRightOrOutOfDate(outcome, right);
         ExpectRepair(right);
+        EXPECT_THAT(ItemRows(), ElementsAre(HasSubstr("Bolt"), _, _)) << "the part that stayed has lost its line";
     }
 };
 

@@ -103,7 +103,7 @@ private:
             {4, &Story::ChangeValue},      {4, &Story::ChangeInstance}, {18, &Story::UpdateDrawing},
             {8, &Story::ChangeOption},     {3, &Story::ApplyStyle},     {4, &Story::ChangeColumns},
             {3, &Story::InsertBlankLine},  {5, &Story::MoveLine},       {2, &Story::AddUsersRow},
-            {2, &Story::AddUsersColumn},   {4, &Story::WriteNote},      {2, &Story::Split},
+            {2, &Story::AddUsersColumn},   {2, &Story::WriteNote},      {4, &Story::Split},
             {4, &Story::GenerateBalloons}, {2, &Story::Reopen}};
         int roll = dice_.Between(1, 100);  // The sum of the weights.
         const Step* step = kSteps;
@@ -449,13 +449,19 @@ private:
         EXPECT_TRUE(shown.table.InsertColumn(column));
         shown.table.Type(shown.titleRow, column, title);
         usersTitles_.insert(title);
+        for (int row = 1; row <= shown.ids.Size(); ++row) {
+            if (dice_.OneIn(2)) WriteNoteAt(shown, row, column);
+        }
     }
 
     void WriteNote() {
         const ShownTable shown = PickTable();
         if (shown.usersColumns.empty()) return;
         const int row = dice_.Between(1, shown.table.RowCount());
-        const int column = dice_.Pick(shown.usersColumns);
+        WriteNoteAt(shown, row, dice_.Pick(shown.usersColumns));
+    }
+
+    void WriteNoteAt(const ShownTable& shown, int row, int column) {
         if (!shown.table.Text(row, column).empty()) return;
 
         const std::string note = Fresh("note");
