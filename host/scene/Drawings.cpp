@@ -207,7 +207,9 @@ View Sheet::AddView(const std::string& name, PaperPoint position, double scale) 
     return View(Handle(ModelOf(*this).AddView(name, InView(position, 1), scale)));
 }
 
-Drawing::Drawing(Kind kind) : Document(AddMainContainer(host::Make<host::DrawingDocument>())) {
+Drawing::Drawing(Kind kind) : Drawing(kind, AddMainContainer(host::Make<host::DrawingDocument>())) {}
+
+Drawing::Drawing(Kind kind, const TevIContainer_var& mainContainer) : Document(mainContainer) {
     auto& container = Living<host::Container>(Container());
     if (kind == Kind::AnnotationView) {
         holder_ = Handle(host::AnnotationView::AddTo(container));

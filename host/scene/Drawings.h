@@ -172,6 +172,9 @@ public:
 
     explicit Drawing(Kind kind = Kind::Drawing);
 
+    /// A further drawing, layout or 3D-annotation view in the same container of the same document.
+    Drawing AddSibling(Kind kind) const { return {kind, Container()}; }
+
     /// The drawing, the layout or the 3D-annotation view.
     const TevBaseUnknown_var& Object() const { return holder_; }
 
@@ -198,6 +201,8 @@ public:
     std::vector<TevBaseUnknown_var> GatheredFeatures() const;
 
 private:
+    Drawing(Kind kind, const TevIContainer_var& mainContainer);
+
     TevBaseUnknown_var holder_;
 };
 

@@ -1,5 +1,6 @@
 // A program creates a bill of material, configures it and styles it.
 #include "TevAnnBOMBuildArgs.h"
+#include "TevIReports.h"
 #include "support/GenBomTest.h"
 
 using namespace testing;
@@ -244,6 +245,34 @@ TEST_F(GenBom, ColumnsAreAddedAndRemovedByPosition) {
     EXPECT_THAT(titles, ElementsAre("Number"));
 }
 
+TEST_F(GenBom, WhicheverHostCallFailsTheTableIsRightWayUpAndNeverStaleUnnoticed) {
+    const std::function<void()> requests[] = {
+        [this] { bom->SetInversion(1); },
+        [this] { bom->SetDeletedProductsMode(2); },
+        [this] { TevIReports_var(drawing.Object())->UpdateReports({bom}); },
+    };
+    for (const auto& request : requests) {
+        for (int failing = 1, calls = 0; calls >= failing - 1; ++failing) {
+            SCOPED_TRACE(Message() << "request " << &request - requests << ", call " << failing);
+            drawing = scene::Drawing();
+            const scene::Product pump = Assembly("Pump", {{Part("Body")}});
+            bom = InsertBom(pump, {"V_Name"}).Object();
+            pump.Add(Part("Seal"));
+            calls = 0;
+            try {
+                const scene::ScopedFaults faults([&](std::string_view) { return ++calls == failing; });
+                request();
+            } catch (const TevError&) {
+                // The null-handle error is one of the ways to fail.
+            }
+            SCOPED_TRACE(PrintToString(TakeFailedChecks()));
+            ASSERT_EQ(Get(&TevIDftGenBOM::GetInversion) ? Rows().back() : Rows().front(), "V_Name");
+            ASSERT_THAT(Rows(), Contains("Body").Times(Le(1)));
+            ASSERT_TRUE(Rows().size() == 3 || !IsUpToDate(Bom(bom)));
+        }
+    }
+}
+
 class Toolbox : public GenBom {
 protected:
     TevIDftGenBOMToolBox_var toolbox = TevInstantiateComponent("TevDftGenerativeBOMToolBoxImpl");
@@ -281,6 +310,17 @@ TEST_F(Toolbox, AnUnknownStyleOnlyUpdates) {
     gearbox.Add(Part("Cover"));
     EXPECT_TRUE(Refused(toolbox->SetBOMStyle(bom, "Nonesuch"), S_OK));
     EXPECT_EQ(Rows().back(), "5|Cover|1");
+}
+
+TEST_F(Toolbox, AStyleThatCannotBeAppliedIsAFailure) {
+    drawing.AddStyle(Style("Upwards").With("BOMInversion", "Yes"));
+    drawing.AddStyle(Style("Incomplete").Without("Type"));
+    const scene::ScopedFaults faults(scene::Refusing("Invert"));
+    for (const char* name : {"Upwards", "Incomplete"}) {
+        EXPECT_TRUE(Refused(toolbox->SetBOMStyle(bom, name), E_UNEXPECTED)) << name;
+        EXPECT_EQ(Get(&TevIDftGenBOM::GetInversion), 0);
+        EXPECT_THAT(Rows(), ShowsTheGearbox());
+    }
 }
 
 TEST_F(Toolbox, StylesOnlyABillOfMaterialOfADrawingOrALayout) {

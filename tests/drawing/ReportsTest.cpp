@@ -3,6 +3,7 @@
 #include "drafting/TevDrawing.h"
 #include "drafting/TevStyle.h"
 #include "support/BomTest.h"
+#include "support/SplitTable.h"
 
 using namespace testing;
 using Kind = scene::Drawing::Kind;
@@ -246,6 +247,22 @@ TEST_F(Styles, AStyleWithoutColumnsKeepsThemAndOneWithoutAUsableColumnIsRefused)
     EXPECT_EQ(OptionsOf(bom).front(), 0);
     EXPECT_TRUE(Refused(Apply(bom, {.columns = {{"Quantity", "Qty", 12, 0}}}), E_UNEXPECTED));
     EXPECT_THAT(IdsOf(bom), ElementsAre("V_Name"));
+}
+
+TEST_F(Styles, AStyleThatInvertsTurnsEveryTableOverSoThatLaterEditsHitTheRightRows) {
+    const Bom bom = InsertBom(pump, {"V_Name"});
+    SplitTable(bom.ReportTables().front(), 2);
+    const scene::BomStyle upwards = StyleOf({"V_Name"}, {{"BOMInversion", "Yes"}, {"DeletedProducts", "Strike"}});
+
+    for (int application = 1; application <= 2; ++application) {
+        EXPECT_EQ(Apply(bom, upwards), S_OK);
+        EXPECT_THAT(bom.Table(1).Rows(), ElementsAre("Body", "V_Name"));
+    }
+    pump.Remove("Seal");
+    pump.Add(Part("Plug"));
+    Update(bom);
+    EXPECT_THAT(bom.Table(2).Rows(), ElementsAre("Plug", "Seal", "V_Name"));
+    EXPECT_THAT(bom.Table(2).StruckRows(), ElementsAre(2));
 }
 
 TEST_F(Styles, AnAnnotationViewTakesTheNamedStyleWithItsTableStyleOrElseDefault) {

@@ -1,5 +1,6 @@
 // What the host and other plug-ins ask of a report table, a representation, a numbering and their hooks.
 #include "TevIReports.h"
+#include "drafting/TevDrawing.h"
 #include "feature/TevEvents.h"
 #include "feature/TevProperty.h"
 #include "tables/TablesTest.h"
@@ -121,6 +122,7 @@ using Representation = TablesTest;
 TEST_F(Representation, ListsItsTablesInItemOrderAndKeepsThemOverAReopening) {
     SplitAt({5});
     SplitTable(ReportTable(1), 3);
+    bom.Table(1).InsertColumn(1);
     const double position[2] = {10, 100};
     TevIReportTable_var further;
     ASSERT_EQ(
@@ -203,6 +205,14 @@ TEST_F(Representation, AnOlderDocumentKeepsItsNumbersUntilTheOptionTakesOver) {
     bom.Rep()->SetDeletedProductsOption(kRemoveKeepingNumbers);
     EXPECT_FALSE(feature->IsUpToDate(nullptr));
     EXPECT_EQ(attributes->GetInteger(legacy, 0), 0);
+
+    StartOver();
+    TevISpecObject_var(bom.Rep())->AddAttribute("DRW_BOM_NO_DISPLAY_REMOVED_PRODUCT", kIntegerKind, 0);
+    InsertUserRow(7, "total");
+    AddParts("G");
+    Invert();
+    AddParts("H");
+    EXPECT_EQ(Sheet(), "1A 2B 3C 4D 5E 6F 7G total 8H") << "inverted, it grows at the top whatever the value";
 }
 
 TEST_F(Representation, HandsLabelsOnToItsReportAndKeepsItsOwnOnlyWhileOpen) {
@@ -306,10 +316,93 @@ TEST_F(TableDeletion, IsHeardOnceAndNotConfusedWithAnotherEvent) {
     EXPECT_EQ(ReportCount(), 1);
 }
 
-TEST_F(TableDeletion, FindsTheHolderOfAReportWithoutFatherInItsContainer) {
-    TevISpecObject_var(bom.Object())->SetFather(nullptr);
-    bom.Table().Delete();
-    EXPECT_EQ(ReportCount(), 0);
+TEST_F(TableDeletion, FindsAHolderThatIsNotTheReportsFatherOnlyWhereThereIsJustOne) {
+    using Kind = scene::Drawing::Kind;
+    enum Father { kNone, kAuthoringViews };
+    const struct {
+        const char* story;
+        Kind kind;
+        Father father;
+        bool twoHolders;
+        int reportsLeft;
+        const char* failedCheck;
+    } cases[] = {
+        {"the only holder in the container", Kind::Drawing, kNone, false, 0, nullptr},
+        {"two in the container", Kind::Drawing, kNone, true, 1, "2 Drawing dans le meme container"},
+        {"none in the container", Kind::AnnotationView, kNone, false, 1, nullptr},
+        {"the view above the representation", Kind::AnnotationView, kAuthoringViews, false, 0, nullptr},
+        {"a representation placed twice", Kind::AnnotationView, kAuthoringViews, true, 1, "NULL handler"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.story);
+        drawing = scene::Drawing(test.kind);
+        bom = InsertBomOf(product);
+        if (test.twoHolders) drawing.AddSibling(test.kind);
+        const TevIDifAuthViewsContainer_var view = drawing.Object();
+        TevISpecObject_var(bom.Object())->SetFather(test.father == kNone ? nullptr : view->GetAuthViewsFeature());
+        ASSERT_EQ(ReportCount(), 1);
+
+        bom.Table().Delete();
+        EXPECT_EQ(TableCount(), 0);
+        EXPECT_EQ(ReportCount(), test.reportsLeft);
+        if (test.failedCheck) {
+            EXPECT_THAT(TakeFailedChecks(), ElementsAre(testing::HasSubstr(test.failedCheck)));
+        }
+        EXPECT_THAT(TakeFailedChecks(), testing::IsEmpty());
+    }
+}
+
+using Traces = TablesTest;
+
+TEST_F(Traces, TellWhatHappensToTheRows) {
+    diagnostics.activeTrace = "DRW_Report";
+    bom =
+        InsertBom(Assembly("Pump", {{Part("Body")}, {Part("Seal")}}), {"V_Name"}, {{"DeletedProducts", "Remove"}});
+    SplitAt({2});
+    InsertBlankLine(1);
+    MoveLine(3, 2);
+    RemoveLine(1);
+
+    // In this order, among the entries of the other classes.
+    std::size_t read = 0;
+    for (const char* text : {
+             "--> TevEDrwReports::AddBillOfMaterial...\n",
+             "--> TevEReportTable::SetRepresentationType \n",
+             "--> TevEReportRep::Update => Update all the tables representing the Report\n",
+             "Managing Item Number: 2\n",
+             "Add a new item in the representation: 2 \n",
+             "--> TevEReportRep::InsertItem Item to insert 2\n",
+             "Item number to insert : 2 \n",
+             "Add a new line line at the end of the representation \n",
+             "--> TevEReportRep::AddNewItem\n",
+             ">>> Create a new line (InsertRow + Set ItemNumber on the Row)\n",
+             "--> TevEReportRep::InitializeRow Update the KveParam of Table @=",
+             "Property to update for itemNumber 2 on line 3 of the table => ...V_Name\n",
+             "Associated value in the Report for itemNumber 2 => ...Seal\n",
+             "Value to set in the cell...Seal\n",
+
+             "--> TevEReport::AddBlankLine Add a blank line in the Report => new itemNumber : 1 \n",
+             "--> TevEAnnBOMReportRepBOMModelListener::OnAfterItemInserted ",
+             "Add a new line in the right table according to the itemNumber : 1 \n",
+             "--> TevEReportRep::InsertItem Item to insert 1\n",
+             "Row index where to insert the new line in the table: 2 \n",
+             "Moves the 3 line of the previous table to the 2 line of the current table \n",
+
+             "--> TevEReport::MoveAtPosition Move a line from 3 to 2 \n",
+             "--> TevEReportRep::PropagateMoveItemToReportTables ",
+             "Move a line in the right table according to the itemNumber : 3 \n",
+             "--> TevEReportRep::MoveItem Moving Item 3 to 2\n",
+
+             "--> TevEReport::RemoveLine Removes a Line from its itemNumber : 1  \n",
+             "--> PropagateRemoveItemToReportTables::OnAfterItemRemoved ",
+             "Remove a line in the right table according to the itemNumber : 1 \n",
+             "--> TevEReportRep::RemoveItem Removing Item 1\n",
+             "Row index to remove in the table: 2 \n",
+             "Moves the 2 line of the current table to the 2 line of the previous table \n",
+         }) {
+        read = diagnostics.traces.find(text, read);
+        ASSERT_NE(read, std::string::npos) << text << "is missing from, or out of place in\n" << diagnostics.traces;
+    }
 }
 
 }  // namespace

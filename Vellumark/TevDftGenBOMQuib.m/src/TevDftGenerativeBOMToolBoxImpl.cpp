@@ -1,9 +1,8 @@
-// Finds the styles of a drawing's standard, applies them, and keeps the tables in step with the inversion.
+// Finds the styles of a drawing's standard and applies them to a bill of material and its table.
 #include "TevDftGenBOMQuib.m/src/TevDftGenerativeBOMToolBoxImpl.h"
 
 #include "TevDftGenBOMQuib.m/src/BomParts.h"
 #include "base/Features.h"
-#include "base/ScopeGuard.h"
 #include "base/Styles.h"
 #include "system/TevServices.h"
 
@@ -21,21 +20,6 @@ HRESULT ApplyTableStyle(const TevIDftStyleManager_var& styles, const TevIDftStyl
     TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
     if (tableStyle) table->ApplyStyle(tableStyle, 0, 0);
     return S_OK;
-}
-
-/// The tables follow the style's inversion at once: an update before that would fill the wrong rows.
-HRESULT ApplyBomStyle(const TevIDftElementWithStyle_var& bom, const TevIDftStyle_var& style,
-                      const TevIReportRep_var& rep) {
-    TEV_REQUIRE_HANDLE(bom, E_UNEXPECTED);
-    int before = 0;
-    TEV_REQUIRE_SUCCEEDED(rep->GetInversion(before), E_UNEXPECTED);
-    ScopeGuard keepInversion([&] { rep->SetInversion(before); });
-
-    bom->ApplyStyle(style, 0, 0);
-    int after = 0;
-    TEV_REQUIRE_SUCCEEDED(rep->GetInversion(after), E_UNEXPECTED);
-    keepInversion.Dismiss();
-    return after == before ? S_OK : FlipTables(rep, before);
 }
 
 }  // namespace
@@ -65,7 +49,10 @@ HRESULT TevDftGenerativeBOMToolBoxImpl::SetBOMStyle(const TevIDftGenBOM_var& bom
 
     const TevIDftStyle_var style = SelectStyle(styles, StyleType::kBom, name);
     if (style) TEV_RETURN_IF_FAILED(ApplyTableStyle(styles, style, rep));
-    TEV_RETURN_IF_FAILED(ApplyBomStyle(bom, style, rep));
+    const TevIDftElementWithStyle_var styled = bom;
+    TEV_REQUIRE_HANDLE(styled, E_UNEXPECTED);
+    const HRESULT applied = styled->ApplyStyle(style, 0, 0);
+    // Also after a failure, since the tables must show what was applied before it.
     TEV_REQUIRE_OK(bom->Update(), E_UNEXPECTED);
-    return S_OK;
+    return style ? applied : S_OK;
 }

@@ -13,5 +13,6 @@ public:
     static HRESULT GetBOMStyles(const TevIDftDrawing_var& drawing, TevListValTevUnicodeString& names);
 
     /// The table style goes to the last table. A name that the standard lacks only updates the bill of material.
+    /// A style that cannot be applied in full is E_UNEXPECTED, after the update.
     static HRESULT SetBOMStyle(const TevIDftGenBOM_var& bom, const TevUnicodeString& name);
 };

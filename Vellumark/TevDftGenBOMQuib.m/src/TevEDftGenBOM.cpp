@@ -3,6 +3,7 @@
 
 #include "TevDftGenBOMQuib.m/src/BomParts.h"
 #include "TevEReportBuild.h"
+#include "base/Features.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ HRESULT TevEDftGenBOM::SetInversion(int inversion) {
     TEV_RETURN_IF_FAILED(Demand(rep, &TevIReportRep::GetInversion, former));
     if (inversion == former) return S_OK;
 
-    TEV_REQUIRE_SUCCEEDED(rep->SetInversion(inversion), E_UNEXPECTED);
-    TEV_RETURN_IF_FAILED(FlipTables(rep, former));
+    TEV_RETURN_IF_FAILED(ChangeInversion(rep, inversion != 0));
     return Update();
 }
 
@@ -223,8 +223,13 @@ HRESULT TevEDftGenBOM::RemoveReportedProperty(const int& position) {
 
 HRESULT TevEDftGenBOM::Update() {
     const TevIReport_var report = ReportOf(this);
-    if (!report) return E_UNEXPECTED;
-    if (const TevIBuild_var build = report) TEV_REQUIRE_SUCCEEDED(build->Build(), E_UNEXPECTED);
+    const TevIBuild_var build = report;
+    if (!build) {
+        // A setter may have stamped the report for a state that no table shows yet.
+        SpoilStamp(this);
+        return report ? S_OK : E_UNEXPECTED;
+    }
+    TEV_REQUIRE_SUCCEEDED(build->Build(), E_UNEXPECTED);
     return S_OK;
 }
 
@@ -242,8 +247,7 @@ HRESULT TevEDftGenBOM::RebuildAndUpdate(BuildMode mode) {
     if (!built && mode == BuildMode::KeepLines) return E_UNEXPECTED;
 
     const auto tables = DrawingTablesOf(rep);
-    if (!tables) return E_UNEXPECTED;
-    if (!tables->empty()) rep->Update(TevIDrwTableModel_var(tables->front()).get(), 1);
+    if (tables && !tables->empty()) rep->Update(TevIDrwTableModel_var(tables->front()).get(), 1);
     TEV_RETURN_IF_FAILED(Update());
-    return built ? S_OK : E_UNEXPECTED;
+    return built && tables ? S_OK : E_UNEXPECTED;
 }

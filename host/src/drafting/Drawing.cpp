@@ -32,6 +32,16 @@ std::vector<Feature*> ChildrenAnswering(const Feature& father, const IID& iid) {
     return children;
 }
 
+class RepInstance final : public Implements<Feature, TevIPLMNavRepInstance> {
+public:
+    RepInstance() : Implements(LateType("RepInstance")) {}
+
+    HRESULT GetAggregatingReference(TevBaseUnknown_var& reference) override {
+        reference = Face<TevISpecObject>(Refused() ? nullptr : Father());
+        return reference ? S_OK : E_FAIL;
+    }
+};
+
 }  // namespace
 
 void FeatureSet::Add(Feature& feature) {
@@ -49,6 +59,14 @@ HRESULT DrawingDocument::NotifyAtom(const TevBaseUnknown_var& feature) {
     auto* atom = As<Feature>(feature);
     if (Refused() || !atom) return E_FAIL;
     atoms_.Add(*atom);
+    return S_OK;
+}
+
+void DrawingDocument::PlaceUnder(Feature& view) { instances_.Add(AddChild<RepInstance>(view)); }
+
+HRESULT DrawingDocument::ListRepInstances(TevListValTevBaseUnknown_var& instances) {
+    if (Refused()) return E_FAIL;
+    for (const auto& instance : instances_.Living()) instances.Append(Face<TevIPLMNavRepInstance>(instance.get()));
     return S_OK;
 }
 
@@ -140,7 +158,9 @@ HRESULT Drawing::GetSheets(TevListValTevISpecObject_var& sheets) {
 
 AnnotationView& AnnotationView::AddTo(Container& container) {
     auto& view = container.Add<AnnotationView>();
-    auto& applicative = container.GetDocument()->AddContainer<KnowledgeContainer>();
+    auto& document = dynamic_cast<DrawingDocument&>(*container.GetDocument());
+    document.PlaceUnder(view);
+    auto& applicative = document.AddContainer<KnowledgeContainer>();
     applicative.Add<Elements>().MoveUnder(&view);
     applicative.Add<AuthoringViews>().MoveUnder(&view);
     return view;

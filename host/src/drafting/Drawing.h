@@ -4,6 +4,7 @@
 #include "drafting/Standard.h"
 #include "drafting/Table.h"
 #include "drafting/TevUpdate.h"
+#include "product/TevProduct.h"
 
 namespace host {
 
@@ -19,13 +20,18 @@ private:
 };
 
 /// The document of a drawing, a layout or a 3D-annotation view, and so the PLM component of its features.
-class DrawingDocument final : public Implements<Document, TevIDibUpdateStatusGatherer> {
+/// It is a representation, with an instance under each of its 3D-annotation views.
+class DrawingDocument final : public Implements<Document, TevIDibUpdateStatusGatherer, TevIPLMNavRepReference> {
 public:
     const FeatureSet& Atoms() const { return atoms_; }
     HRESULT NotifyAtom(const TevBaseUnknown_var& feature) override;
 
+    void PlaceUnder(Feature& view);
+    HRESULT ListRepInstances(TevListValTevBaseUnknown_var& instances) override;
+
 private:
     FeatureSet atoms_;
+    FeatureSet instances_;
 };
 
 /// The father of the tables and balloons of a view of either kind.
@@ -127,7 +133,7 @@ class AnnotationView final : public Implements<StandardOwner, TevIMBDView, TevIA
 public:
     AnnotationView() : Implements(LateType("PCCMemMBDView"), "3D annotations") {}
 
-    /// A new view in `container`, with an applicative container of its own in the same document.
+    /// A new view in `container`, which is a DrawingDocument's, with an applicative container of its own there.
     static AnnotationView& AddTo(Container& container);
 
     HRESULT CreateTable(const double position[2], int rows, int columns, const TevListValTevUnicodeString& texts,

@@ -2,8 +2,8 @@
 #include "balloons/Queries.h"
 
 #include "TevIReportLine.h"
-#include "TevIReportRep.h"
 #include "base/Drafting.h"
+#include "base/Reports.h"
 #include "product/TevEngineering.h"
 
 EbomFlags GetEBOMFlags(const TevIPrdObject_var& instance) {
@@ -19,9 +19,8 @@ EbomFlags GetEBOMFlags(const TevIPrdObject_var& instance) {
 bool IsBillOfMaterial(const TevIReport_var& report) { return report && report->GetImpl()->IsAKindOf("BOM"); }
 
 HRESULT ResolveProperty(const TevIReport_var& report, TevUnicodeString& property) {
-    TevIReportRep_var rep;
-    report->GetReportRep(rep);
-    TEV_REQUIRE_HANDLE(rep, E_UNEXPECTED);
+    const TevIReportRep_var rep = RepOf(report);
+    if (!rep) return E_UNEXPECTED;
     if (property.IsEmpty()) TEV_REQUIRE_SUCCEEDED(rep->GetColumnID(1, property), E_UNEXPECTED);
     return S_OK;
 }

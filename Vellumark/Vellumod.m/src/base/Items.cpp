@@ -60,6 +60,10 @@ std::optional<bool> ItemsKeepTheirNumbers(const TevIReportRep_var& rep) {
     return option == DeletedProducts::RemoveKeepingNumbers || (legacy && legacy.Integer() != 0);
 }
 
+bool HasLegacyNumberKeeping(const TevIReportRep_var& rep) {
+    return static_cast<bool>(Attribute(rep, kLegacyNumberKeeping));
+}
+
 HRESULT ResetLegacyNumberKeeping(const TevIReportRep_var& rep) {
     const Attribute legacy(rep, kLegacyNumberKeeping);
     TEV_REQUIRE_HANDLE(legacy.Access(), E_UNEXPECTED);

@@ -22,5 +22,8 @@ std::optional<DeletedProducts> DeletedProductsOf(const TevIReportRep_var& rep);
 /// Whether a removal leaves a gap in the numbers: by the option, or by the attribute of older documents.
 std::optional<bool> ItemsKeepTheirNumbers(const TevIReportRep_var& rep);
 
+/// Whether that attribute exists, whatever its value.
+bool HasLegacyNumberKeeping(const TevIReportRep_var& rep);
+
 /// Sets the attribute of older documents to 0 where it exists, so that the option alone decides.
 HRESULT ResetLegacyNumberKeeping(const TevIReportRep_var& rep);

@@ -18,9 +18,9 @@ public:
     HRESULT Reserved1() override { return S_OK; }
     HRESULT Reserved2() override { return S_OK; }
 
-    HRESULT GetUpdateStatus(int& status);
+    virtual HRESULT GetUpdateStatus(int& status);
     /// TevIAnnApplicativeUpdate::Update.
-    HRESULT BuildReport();
+    virtual HRESULT BuildReport();
 
 private:
     int Status();

@@ -4,12 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "TevINumbering.h"
 #include "TevIReport.h"
-#include "TevIReportRep.h"
 #include "base/Checks.h"
 #include "base/Configuration.h"
 #include "base/Names.h"
+#include "base/Reports.h"
 #include "base/Styles.h"
 #include "product/TevComponents.h"
 #include "system/TevServices.h"
@@ -46,24 +45,26 @@ public:
         report_ = feature;
         TEV_REQUIRE_HANDLE(bom_, E_UNEXPECTED);
         TEV_REQUIRE_HANDLE(report_, E_UNEXPECTED);
-        report_->GetReportRep(rep_);
-        TEV_REQUIRE_HANDLE(rep_, E_UNEXPECTED);
+        rep_ = RepOf(feature);
+        if (!rep_) return E_UNEXPECTED;
         TEV_REQUIRE_OK(report_->GetNumbering(numbering_), E_UNEXPECTED);
         return S_OK;
     }
 
     const TevIReport_var& Report() const { return report_; }
 
-    void Set(const Options& options) const {
+    /// Fails when the tables cannot follow the inversion, which then stays; the other options are set.
+    HRESULT Set(const Options& options) const {
         bom_->SetBOMType(ToInt(options.type));
         report_->SetNoValueSymbol(options.noValueSymbol);
         report_->SetNoMaterialLabel(options.noMaterialLabel);
         numbering_->SetItemNumberLabelType(ToInt(options.labels));
         bom_->SetPhantomProductsVisibility(options.phantomProducts);
-        rep_->SetInversion(options.inverted);
+        const HRESULT turned = ChangeInversion(rep_, options.inverted);
         rep_->SetDeletedProductsOption(ToInt(options.deletedProducts));
         bom_->SetFakePartsVisibility(options.fakeParts);
         if (options.deformedComponents) bom_->SetDeformedComponentsVisibility(*options.deformedComponents);
+        return turned;
     }
 
 private:
@@ -149,9 +150,9 @@ HRESULT TevEBOMElementWithStyle::ApplyStyle(const TevIDftStyle_var& style, int, 
 
     Options options;
     TEV_RETURN_IF_FAILED(ReadOptions(style, options));
-    bom.Set(options);
+    const HRESULT set = bom.Set(options);
     TEV_REQUIRE_OK(ReadStyleProperties(style, bom.Report()), E_UNEXPECTED);
-    return S_OK;
+    return set;
 }
 
 HRESULT TevEBOMElementWithStyle::ReadStyleProperties(const TevIDftStyle_var& style, const TevIReport_var& report) {

@@ -10,6 +10,7 @@ public:
     static constexpr TevClassInfo kClass{"TevEBOMElementWithStyle", ENUMTypeOfClass::CodeExtension, {"BOM"}};
 
     /// Sets the options, then the columns. A style that is too old or lacks a required option changes nothing.
+    /// The tables follow the inversion at once, and the rest with the next build.
     HRESULT ApplyStyle(const TevIDftStyle_var& style, int mode, int context) override;
     HRESULT GetStyleTypes(TevListValTevUnicodeString& types) override;
 

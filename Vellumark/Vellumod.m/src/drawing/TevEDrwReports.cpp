@@ -7,7 +7,9 @@
 #include "TevIReportRep.h"
 #include "TevIReportTable.h"
 #include "base/Attribute.h"
+#include "base/Drafting.h"
 #include "base/Features.h"
+#include "base/Reports.h"
 #include "base/Styles.h"
 #include "base/Traces.h"
 #include "drafting/TevDrawing.h"
@@ -114,16 +116,16 @@ bool IsBomOf(const TevIDftBOM_var& bom, const TevBaseUnknown* product) {
 }
 
 bool RefreshTables(const TevIReport_var& report) {
-    TevIReportRep_var rep;
-    if (FAILED(report->GetReportRep(rep))) return false;
+    const TevIReportRep_var rep = RepOf(report);
+    if (!rep) return false;
 
     for (const auto& table : Each<TevIReportTable>(rep->GetReportTables())) {
         TevIDrwTableModel_var model;
         table->GetTableModel(model);
         if (!CheckHandle(model)) continue;
         if (FAILED(rep->Update(model.get(), 0))) return false;
-        TevDibVisuEventsToolbox::DispatchModify(table, CLSID_TevBaseUnknown);
-        TevDibVisuEventsToolbox::DispatchModify(model, CLSID_TevBaseUnknown);
+        Redraw(table);
+        Redraw(model);
     }
     return true;
 }
@@ -131,10 +133,11 @@ bool RefreshTables(const TevIReport_var& report) {
 bool UpdateReport(const TevIReport_var& report) {
     if (!CheckHandle(report) || FAILED(TevEReportBuild::BuildReport(report, ToInt(BuildMode::KeepLines))))
         return false;
-    if (RefreshTables(report)) return true;
-    // The build has stamped the report, but its tables do not show what was built.
-    SpoilStamp(report);
-    return false;
+    const CheckWatch checks;
+    const bool refreshed = RefreshTables(report);
+    // The build has stamped the report, but a table that failed or was passed over does not show what was built.
+    if (!refreshed || !checks.AllHeld()) SpoilStamp(report);
+    return refreshed;
 }
 
 }  // namespace

@@ -24,10 +24,13 @@ HRESULT LineBuild::Run(BuildMode mode) {
     FinishRenumbering();
     Note(TevEReportBuild::SynchronizeInstTrackers(scan_, report_));
 
+    const CheckWatch reading;
     const auto lines = Each<TevIReportLine>(report_->GetListReportLines());
     for (const auto& line : lines) productsWithLines_.insert(ProductOf(line));
+    const bool allRead = reading.AllHeld();
     for (const auto& line : lines) MatchLine(line);
-    return AppendNewLines();
+    // The product of a line that could not be read would get a second one. The next build adds what is new.
+    return allRead ? AppendNewLines() : S_OK;
 }
 
 HRESULT LineBuild::RemoveAllLines() {
@@ -91,7 +94,7 @@ HRESULT LineBuild::AppendNewLines() {
     int last = std::max(count, HighestItemNumber(*report_.get()));
 
     for (Entry& entry : scan_.Entries()) {
-        if (entry.hasLine) continue;
+        if (entry.hasLine || productsWithLines_.contains(entry.reference)) continue;
         const HRESULT appended = AppendLine(entry, last + 1);
         Note(appended);
         if (SUCCEEDED(appended)) ++last;

@@ -10,6 +10,7 @@
 #include "base/Features.h"
 #include "base/Items.h"
 #include "base/Properties.h"
+#include "base/Reports.h"
 #include "base/Stored.h"
 #include "base/Traces.h"
 #include "base/Tracking.h"
@@ -30,17 +31,10 @@ constexpr TextOption kNoMaterialLabel{"NoMaterialLabel", kDefaultNoMaterialLabel
 /// Null where the list holds something else.
 using Lines = std::vector<TevIReportLine_var>;
 
-/// Null after a failed check.
-TevIReportRep_var RepOf(TevIReport& report) {
-    TevIReportRep_var rep;
-    report.GetReportRep(rep);
-    return rep;
-}
-
 /// Has the tables repeat an edit of the lines. Where they cannot, the edit stands and the next build catches up.
 template <class Edit>
 HRESULT TellTables(TevIReport& report, Edit edit) {
-    const TevIReportRep_var rep = RepOf(report);
+    const TevIReportRep_var rep = RepOf(&report);
     if (!rep || FAILED(edit(*rep.get()))) SpoilStamp(&report);
     return rep ? S_OK : E_UNEXPECTED;
 }
@@ -99,7 +93,7 @@ int HighestItemNumber(TevIReport& report) {
 TevListIterator TevEReport::GetListReportLines() { return IterateAttribute(this, Stored::kLines); }
 TevListIterator TevEReport::GetListInstanceTracker() { return IterateAttribute(this, Stored::kTrackers); }
 TevListIterator TevEReport::GetListBalloonsRep() { return IterateAttribute(this, kBalloonsReps); }
-TevListIterator TevEReport::GetReportTables() { return RepOf(*this)->GetReportTables(); }
+TevListIterator TevEReport::GetReportTables() { return RepOf(this)->GetReportTables(); }
 HRESULT TevEReport::GetReportRep(TevIReportRep_var& rep) { return GetHeldFeature(this, Stored::kRep, rep); }
 
 HRESULT TevEReport::GetNumbering(TevINumbering_var& numbering) {
@@ -151,7 +145,7 @@ HRESULT TevEReport::GetItemLists(TevReportIntLists& lists) {
 // Lines and item numbers
 
 int TevEReport::GetNumberOfItems() {
-    const TevIReportRep_var rep = RepOf(*this);
+    const TevIReportRep_var rep = RepOf(this);
     const auto keepNumbers = ItemsKeepTheirNumbers(rep);
     if (!keepNumbers) return E_UNEXPECTED;
     if (!*keepNumbers) return HighestItemNumber(*this);
@@ -169,7 +163,7 @@ int TevEReport::GetNumberOfItems() {
 /// Insertions and moves address a line by its position and its row by its number, and rely on a renumbering
 /// afterwards. With a gap in the numbers, or no renumbering, two lines would end up with one number.
 HRESULT TevEReport::CheckItemsCanShift() {
-    const auto keepNumbers = ItemsKeepTheirNumbers(RepOf(*this));
+    const auto keepNumbers = ItemsKeepTheirNumbers(RepOf(this));
     if (!keepNumbers) return E_UNEXPECTED;
     TEV_REQUIRE(!*keepNumbers && HighestItemNumber(*this) <= GetListReportLines().Size(), E_INVALIDARG);
     return S_OK;
@@ -237,7 +231,7 @@ HRESULT TevEReport::RemoveLine(int item, int propagate) {
 }
 
 HRESULT TevEReport::UpdateItemNumbers(int item, int mode, int last) {
-    const auto keepNumbers = ItemsKeepTheirNumbers(RepOf(*this));
+    const auto keepNumbers = ItemsKeepTheirNumbers(RepOf(this));
     if (!keepNumbers) return E_UNEXPECTED;
     if (*keepNumbers) return S_OK;
     const auto type = LabelTypeOf(this);
@@ -343,7 +337,7 @@ HRESULT TevEReport::GetPropertyParm(int item, const TevUnicodeString& id, TevIKv
                                     TevIKveParm_var& second) {
     parm = second = nullptr;
     TEV_REQUIRE(!id.IsEmpty(), E_INVALIDARG);
-    const auto keepNumbers = ItemsKeepTheirNumbers(RepOf(*this));
+    const auto keepNumbers = ItemsKeepTheirNumbers(RepOf(this));
     if (!keepNumbers) return E_UNEXPECTED;
     TEV_REQUIRE(item >= 1 && item <= GetNumberOfItems(), E_INVALIDARG);
 
@@ -398,7 +392,7 @@ HRESULT TevEReport::GetPropertiesParms(const TevBaseUnknown_var& instance, TevLi
 HRESULT TevEReport::AppendValues(const TevIReportLine_var& line, TevListValTevUnicodeString& ids,
                                  TevListValTevIKveParm_var& parms) {
     if (ids.IsEmpty()) {
-        const TevIReportRep_var rep = RepOf(*this);
+        const TevIReportRep_var rep = RepOf(this);
         TEV_REQUIRE_HANDLE(rep, E_UNEXPECTED);
         ids.Append("");
         rep->GetColumnID(1, ids[1]);

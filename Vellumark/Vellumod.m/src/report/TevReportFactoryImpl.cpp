@@ -10,6 +10,7 @@
 #include "base/Attribute.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
+#include "base/Reports.h"
 #include "base/ScopeGuard.h"
 #include "base/Stored.h"
 #include "base/Traces.h"
@@ -206,8 +207,8 @@ HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIRe
               model.Identity());
     TEV_TRACE(g_factoryTrace, "%sInitializing new table with column widths and column headers\n");
 
-    TevIReportRep_var rep;
-    report->GetReportRep(rep);
+    const TevIReportRep_var rep = RepOf(report);
+    if (!rep) return E_UNEXPECTED;
     int inverted = 0;
     rep->GetInversion(inverted);
     if (inverted) drawingTable->Invert(TevIDrwTable::kInvertRows);
@@ -217,7 +218,8 @@ HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIRe
     const TevIReportTable_var made = feature;
     TEV_REQUIRE_HANDLE(made, E_UNEXPECTED);
     TEV_RETURN_IF_FAILED(made->Initialize(rep, 0, 0));
-    TEV_RETURN_IF_FAILED(rep->SetColumnIDs(columns.ids));
+    // The ids are those of the first table, which by now may have other columns than a further one.
+    if (rep->GetReportTables().Size() <= 1) TEV_RETURN_IF_FAILED(rep->SetColumnIDs(columns.ids));
     TEV_RETURN_IF_FAILED(made->SetRowIDs({kTitleRowId}));
     table = made;
 

@@ -20,6 +20,14 @@ std::optional<LineKind> KindOf(const TevIReportLine_var& line) {
     return madeByBuild ? LineKind::ProductGone : LineKind::UsersBlank;
 }
 
+void TraceLink(int item, int row, const TevUnicodeString& id, const TevIKveParm_var& value) {
+    TEV_TRACE(g_repTrace, "%sProperty to update for itemNumber %d on line %d of the table => ...%s\n", item, row,
+              id);
+    TEV_TRACE(g_repTrace, "%sAssociated value in the Report for itemNumber %d => ...%s\n", item,
+              value->GetValueText());
+    TEV_TRACE(g_repTrace, "%sValue to set in the cell...%s\n", value->GetValueText());
+}
+
 }  // namespace
 
 struct CellLinker::Cell {
@@ -167,19 +175,18 @@ HRESULT CellLinker::LinkValue(const Cell& cell, const TevUnicodeString& id, int 
     if (newRow || gone || kind == LineKind::Product) TEV_RETURN_IF_FAILED(cell.Strike(gone && strikeGoneItems_));
     if (!value || (gone && !newRow)) return cell.Write(noValueSymbol_);
 
-    TEV_TRACE(g_repTrace, "%sProperty to update for itemNumber %d on line %d of the table => ...%s\n", item,
-              cell.row, id);
-    TEV_TRACE(g_repTrace, "%sAssociated value in the Report for itemNumber %d => ...%s\n", item,
-              value->GetValueText());
-    TEV_TRACE(g_repTrace, "%sValue to set in the cell...%s\n", value->GetValueText());
+    if (newRow) TraceLink(item, cell.row, id, value);
     return cell.Link(value);
 }
 
 HRESULT RefreshLinks(const TableEditor& table) {
     bool complete = true;
-    for (int row = 1; row <= table.RowCount(); ++row) {
+    for (int position = 1; position <= table.RowCount(); ++position) {
         for (int column = 1; column <= table.Columns().Size(); ++column) {
-            const TevIDrwParmLinksMediator_var links = CellOf<TevIDrwSubString>(table.Drawn(), row, column);
+            const TevIDrwParmLinksMediator_var links =
+                CellOf<TevIDrwSubString>(table.Drawn(), table.RowAt(position), column);
+            const bool isUsers = table.RowIds()[position] == kUserRowId || table.Columns()[column].IsEmpty();
+            if (isUsers && !links) continue;  // The user's cells need not hold a text.
             complete &= Check(links && SUCCEEDED(links->UpdateParmLinks()) && SUCCEEDED(links->RefreshParmLinks()));
         }
     }

@@ -50,6 +50,7 @@ HRESULT TableChain::Open(const TevIReportRep_var& rep) {
     keepNumbers_ = *keepNumbers;
     int inversion = 0;
     TEV_RETURN_IF_FAILED(rep->GetInversion(inversion));
+    appendAtEdge_ = keepNumbers_ || (inversion != 0 && HasLegacyNumberKeeping(rep));
 
     const TableEditor* previous = nullptr;
     for (const auto& table : All<TevIReportTable>(rep->GetReportTables())) {
@@ -159,7 +160,7 @@ HRESULT TableChain::Append(int item, RowPlace& added) {
 
     // Where numbers have or may get gaps, a new item goes after the user's last rows too.
     const bool hasGaps = taker->RowCount() <= item - taker->RangeStart();
-    added = {taker, keepNumbers_ || hasGaps ? taker->RowCount() + 1 : taker->PositionAfterItems()};
+    added = {taker, appendAtEdge_ || hasGaps ? taker->RowCount() + 1 : taker->PositionAfterItems()};
     TEV_TRACE(g_repTrace, "%s>>> Create a new line (InsertRow + Set ItemNumber on the Row)\n");
     return taker->InsertRow(added.position, item);
 }
@@ -177,6 +178,7 @@ HRESULT TableChain::Insert(int item) {
 }
 
 HRESULT TableChain::Remove(int item) {
+    TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::RemoveItem", "Removing Item %d\n", {item});
     const RowPlace row = Find(item);
     TEV_REQUIRE(static_cast<bool>(row), E_UNEXPECTED);
     TEV_TRACE(g_repTrace, "%sRow index to remove in the table: %d \n", row.Row());
@@ -192,6 +194,7 @@ HRESULT TableChain::Remove(int item) {
 }
 
 HRESULT TableChain::Move(int from, int to) {
+    TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::MoveItem", "Moving Item %d to %d\n", {from, to});
     const RowPlace row = Find(from);
     const RowPlace target = Find(to);
     TEV_REQUIRE(row && target, E_UNEXPECTED);

@@ -62,6 +62,7 @@ private:
 
     std::deque<TableEditor> tables_;
     bool keepNumbers_ = false;
-    int rangeEnd_ = 0;  ///< Beyond the last item where that leaves a gap.
+    bool appendAtEdge_ = false;  ///< Also in the inverted tables of older documents, which grow at the top.
+    int rangeEnd_ = 0;           ///< Beyond the last item where that leaves a gap.
     bool rangesChanged_ = false;
 };

@@ -36,6 +36,7 @@ HRESULT AddMissingRows(TableChain& chain, const CellLinker& linker) {
         TEV_TRACE(g_repTrace, "%sManaging Item Number: %d\n", item);
         if (shown.contains(item)) continue;
         TEV_TRACE(g_repTrace, "%sAdd a new item in the representation: %d \n", item);
+        TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::InsertItem", "Item to insert %d\n", {item});
         RowPlace row;
         TEV_RETURN_IF_FAILED(chain.Add(item, row));
         complete &= SUCCEEDED(linker.InitializeRow(row));

@@ -6,6 +6,7 @@
 #include "base/Features.h"
 #include "base/Lists.h"
 #include "base/Properties.h"
+#include "base/Tracking.h"
 #include "product/TevProduct.h"
 #include "tables/TevEReportTable.h"
 
@@ -43,15 +44,10 @@ HRESULT TevENumbering::GetItemNumberParm(const TevBaseUnknown_var& product, TevI
     TevIReport_var report;
     TEV_RETURN_IF_FAILED(GetReport(report));
 
-    for (const auto& line : Each<TevIReportLine>(report->GetListReportLines())) {
-        TevBaseUnknown_var reported;
-        line->GetAssociatedComponent(reported);
-        if (reported == product) {
-            line->GetItemNumberParm(parm);
-            return S_OK;
-        }
-    }
-    return E_INVALIDARG;
+    const TevIReportLine_var line = FindLineOfProduct(*report.get(), product);
+    if (!line) return E_INVALIDARG;
+    line->GetItemNumberParm(parm);
+    return S_OK;
 }
 
 HRESULT TevENumbering::GetReportLine(int item, TevIReportLine_var& found) {

@@ -41,6 +41,7 @@ HRESULT FollowReport(TevEReportRep* rep, Edit edit) {
 }
 
 HRESULT InsertRowOf(const TevIReportRep_var& rep, TableChain& chain, int item) {
+    TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::InsertItem", "Item to insert %d\n", {item});
     CellLinker linker;
     TEV_RETURN_IF_FAILED(linker.Open(rep));
     TEV_REQUIRE(linker.HasLine(item), E_UNEXPECTED);
@@ -183,7 +184,6 @@ HRESULT TevEReportRep::SetRepresentationType(int type) {
 // Rows
 
 HRESULT TevEReportRep::InsertItem(int item, int) {
-    TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::InsertItem", "Item to insert %d\n", {item});
     TEV_REQUIRE(IsItem(item), E_INVALIDARG);
     return EditTables(this, [&](TableChain& chain) {
         const TableEditor& first = chain.Tables().front();
@@ -194,7 +194,6 @@ HRESULT TevEReportRep::InsertItem(int item, int) {
 }
 
 HRESULT TevEReportRep::RemoveItem(int item) {
-    TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::RemoveItem", "Removing Item %d\n", {item});
     return EditTables(this, [&](TableChain& chain) {
         TEV_REQUIRE(FirstTableShows(chain, item), E_INVALIDARG);
         return chain.Remove(item);
@@ -202,7 +201,6 @@ HRESULT TevEReportRep::RemoveItem(int item) {
 }
 
 HRESULT TevEReportRep::MoveItem(int from, int to) {
-    TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::MoveItem", "Moving Item %d to %d\n", {from, to});
     return EditTables(this, [&](TableChain& chain) {
         TEV_REQUIRE(FirstTableShows(chain, from) && FirstTableShows(chain, to), E_UNEXPECTED);
         return chain.Move(from, to);

@@ -1,24 +1,15 @@
 // Takes a report out of its drawing when any of its tables is deleted.
 #include "tables/TevEReportRepSubscriber.h"
 
-#include "TevIReport.h"
-#include "TevIReportRep.h"
 #include "TevIReports.h"
 #include "base/Features.h"
 #include "base/Lists.h"
+#include "base/Reports.h"
 #include "drafting/TevDrawing.h"
 #include "product/TevComponents.h"
 #include "product/TevProduct.h"
 
 namespace {
-
-/// Null after a failed check.
-TevIReportRep_var RepresentationOf(const TevIReport_var& report) {
-    TevIReportRep_var rep;
-    if (CheckHandle(report)) report->GetReportRep(rep);
-    CheckHandle(rep);
-    return rep;
-}
 
 /// The 3D-annotation view that a support-plane manager serves; null after a failed check.
 TevIReports_var AnnotationViewOf(const TevIDibSupportPlaneManager_var& planes) {
@@ -30,9 +21,8 @@ TevIReports_var AnnotationViewOf(const TevIDibSupportPlaneManager_var& planes) {
 
     TevListValTevBaseUnknown_var instances;
     representation->ListRepInstances(instances);
-    TEV_REQUIRE(instances.Size() == 1, nullptr);
-    const TevIPLMNavRepInstance_var instance = instances[1];
-    TEV_REQUIRE_POINTER(instance, nullptr);
+    const TevIPLMNavRepInstance_var instance = instances.Size() == 1 ? instances[1] : nullptr;
+    TEV_REQUIRE_HANDLE(instance, nullptr);
     TevBaseUnknown_var reference;
     instance->GetAggregatingReference(reference);
     TEV_REQUIRE_POINTER(reference, nullptr);
@@ -67,7 +57,7 @@ TevIReports_var HolderOf(const TevISpecObject_var& report) {
 
 HRESULT TevEReportRepSubscriber::Subscribe() {
     if (IsSubscribed()) return S_OK;
-    if (const auto rep = RepresentationOf(this)) Listen(ListAccess::ItemsOf(rep->GetReportTables()));
+    if (const auto rep = RepOf(this)) Listen(ListAccess::ItemsOf(rep->GetReportTables()));
     return S_OK;
 }
 
@@ -77,7 +67,7 @@ HRESULT TevEReportRepSubscriber::Unsubscribe() {
 }
 
 void TevEReportRepSubscriber::OnDeleted() {
-    const auto rep = RepresentationOf(this);
+    const auto rep = RepOf(this);
     if (!rep) return;
 
     StopListening();

@@ -1,0 +1,22 @@
+// From a report to the features that it is made of, and to its drawing tables.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "TevINumbering.h"
+#include "TevIReportRep.h"
+#include "base/Checks.h"
+#include "drafting/TevTable.h"
+
+// These give null, or nothing, after a failed check.
+
+TevIReportRep_var RepOf(const TevBaseUnknown_var& report, SourceLine where = SourceLine::Here());
+TevINumbering_var NumberingOf(const TevBaseUnknown_var& report, SourceLine where = SourceLine::Here());
+
+/// The drawing table of every report table, in item order; all of them or nothing.
+std::optional<std::vector<TevIDrwTable_var>> DrawingTablesOf(const TevIReportRep_var& rep);
+
+/// Stores the inversion and, when it changes, turns every table over. It decides how the row ids of all tables
+/// are read, so when one cannot follow, nothing changes.
+HRESULT ChangeInversion(const TevIReportRep_var& rep, bool inverted);
