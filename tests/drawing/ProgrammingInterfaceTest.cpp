@@ -107,8 +107,12 @@ TEST_F(GenBom, AFailedBuildIsAFailureOfTheUpdateAndOfTheSettersThatEndWithIt) {
     EXPECT_TRUE(Refused(bom->SetNoValueSymbol("?"), E_UNEXPECTED));
     EXPECT_TRUE(Refused(bom->SetNoMaterialLabel("?"), E_UNEXPECTED));
     EXPECT_TRUE(Refused(bom->SetInversion(1), E_UNEXPECTED));
+    EXPECT_TRUE(Refused(bom->SetDeletedProductsMode(2), E_UNEXPECTED));
+    EXPECT_TRUE(Refused(bom->SetType(1), E_UNEXPECTED));
     EXPECT_TRUE(Refused(bom->SetBOMType(0), E_UNEXPECTED));
+    EXPECT_TRUE(Refused(bom->SetPhantomProductsVisibility(0), E_UNEXPECTED));
     EXPECT_TRUE(Refused(bom->SetFakePartsVisibility(1), E_UNEXPECTED));
+    EXPECT_TRUE(Refused(bom->AddReportedProperty("Material", "Material", 40, 0), E_UNEXPECTED));
     EXPECT_TRUE(Refused(bom->RemoveReportedProperty(0), E_UNEXPECTED));
 }
 
