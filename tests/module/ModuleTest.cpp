@@ -3,11 +3,16 @@
 #include "TevIReport.h"
 #include "TevIReportableObject.h"
 #include "drafting/TevGenVersion.h"
+#include "feature/TevEvents.h"
 #include "feature/TevProperty.h"
 #include "scene/Documents.h"
 #include "support/LibraryTest.h"
 
 using namespace testing;
+
+extern "C" VELLUMOD_API IUnknown* CreateTIETevIDrwSubscriberTevEReportRepSubscriber(TevBaseUnknown*,
+                                                                                    TevBaseUnknown*);
+extern "C" VELLUMOD_API IUnknown* CreateTIETevIDftGenVersionTevEDftReportVersion(TevBaseUnknown*, TevBaseUnknown*);
 
 namespace {
 
@@ -102,10 +107,29 @@ TEST_F(Module, ProductsAreReportableAndNothingElseIs) {
         EXPECT_EQ(reportable, product);
         EXPECT_STREQ(reportable->IsA(), "TevEReportableObject");
         EXPECT_TRUE(reportable->IsAKindOf("TevIReportableObject"));
+        EXPECT_EQ(reportable->Reserved1(), S_OK);
+        EXPECT_EQ(reportable->Reserved2(), S_OK);
         EXPECT_EQ(TevBaseUnknown_var::Adopt(product->QueryInterface("TevIReportableObject")).get(),
                   reportable.get());
     }
     EXPECT_FALSE(TevIReportableObject_var(scene::BareObject("DrwDrawing")));
+}
+
+TEST_F(Module, ASubscriberIsLookedForBeforeOneIsMadeAndAVersionIsMadeAnew) {
+    scene::Document document;
+    const TevISpecObject_var bom = document.Instantiate("BOM");
+    const auto made = [&bom](TevCreationFunction create) {
+        return TevBaseUnknown_var::Adopt(static_cast<TevBaseUnknown*>(create(bom.get(), nullptr)));
+    };
+
+    const TevIDrwSubscriber_var subscriber = bom;
+    EXPECT_EQ(made(CreateTIETevIDrwSubscriberTevEReportRepSubscriber).get(), subscriber.get());
+
+    const TevIDftGenVersion_var version = bom;
+    const TevBaseUnknown_var another = made(CreateTIETevIDftGenVersionTevEDftReportVersion);
+    ASSERT_TRUE(another);
+    EXPECT_NE(another.get(), version.get());
+    EXPECT_EQ(another, bom);
 }
 
 class Versions : public LibraryTest {
