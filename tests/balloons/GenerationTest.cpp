@@ -97,6 +97,17 @@ TEST_F(Generation, AFirstLevelInstanceGetsOneBalloonWhereverItsLeavesLie) {
     EXPECT_EQ(AnchorOf(view.Balloons()[1]), leaves[8]);
 }
 
+TEST_F(Generation, TheReportIsAskedOnceForEachProductHoweverOftenItIsShown) {
+    Draw(Assembly("Drive", {{gearbox, 4}, {Part("Motor"), 1}}), {{"Type", "TopLevel"}});
+    int questions = 0;
+    const ScopedFaults counting([&questions](std::string_view call) {
+        questions += call == "GetEBOMInclusion" ? 1 : 0;
+        return false;
+    });
+    EXPECT_EQ(Generate({.perProduct = false}), 5);
+    EXPECT_LE(questions, 2);
+}
+
 TEST_F(Generation, WhatIsExcludedGetsNoBalloon) {
     gearbox.Instances("Unit")[0].Exclude();
     gearbox.Instances("Bolt")[0].Exclude();
