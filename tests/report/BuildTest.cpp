@@ -263,6 +263,19 @@ TEST_F(BillOfMaterial, ABuildFromScratchNumbersInTheOrderOfTheProduct) {
     EXPECT_THAT(ItemRows(bom), ElementsAre("A|Stud|1", "B|Bolt M6|3", "C|Cover|1"));
 }
 
+TEST_F(BillOfMaterial, WithoutTablesItStillBuildsItsLines) {
+    const Bom bom = InsertBom(gearbox);
+    bom.Table().Delete();
+    gearbox.Add(Part("Seal"));
+
+    Update(bom);
+
+    ASSERT_TRUE(bom.Line(4));
+    TevIKveParm_var name;
+    bom.Line(4)->GetPropertyParm("V_Name", name);
+    EXPECT_EQ(name->GetValueText(), "Seal");
+}
+
 // Builds that fail
 
 TEST_F(BillOfMaterial, AFailedBuildLeavesItOutOfDateAndWatchingItsTable) {

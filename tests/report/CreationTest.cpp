@@ -52,6 +52,11 @@ TEST_F(Creation, EachKindOfViewGetsALiveTable) {
         EXPECT_THAT(target.GatheredFeatures(), ElementsAre(bom.Object()));
         EXPECT_TRUE(IsUpToDate(bom));
 
+        TevIKveParm_var name;
+        bom.Line(2)->GetPropertyParm("V_Name", name);
+        name->SetValueText("Its line's value");
+        EXPECT_EQ(shown.Text(3, 2), "Its line's value");
+
         bolt.Set("V_Name", "Hex bolt");
         Update(bom);
         EXPECT_EQ(shown.Text(3, 2), "Hex bolt");
