@@ -218,6 +218,16 @@ TEST_F(DesignTable, TheDraftersColumnsKeepTheirTextsAfterTheOthers) {
     EXPECT_THAT(Updated(), ElementsAre("Bore|Stock|Note", "5|yes|", "6.8|no|rare"));
 }
 
+TEST_F(DesignTable, ADraftersColumnMayBeTitledLikeAParameter) {
+    Place();
+    Table().InsertColumn(0, {"Size", "stock", "rare"});
+    bolts.AddLine({"M10", "40", "1.5"});
+    EXPECT_THAT(Updated(),
+                ElementsAre("Size|Length|Pitch|Size", "M6|20|1|stock", "M8|30|1.25|rare", "M10|40|1.5|"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 13, kDefaultWidth));
+    EXPECT_THAT(Links(), ElementsAre(bolts.Parameter("Size"), bolts.Parameter("Length"), bolts.Parameter("Pitch")));
+}
+
 TEST_F(DesignTable, KeepsItsTextsOnceTheKnowledgeTableIsEmptyOrGone) {
     Place();
     for (const char* column : {"Size", "Length", "Pitch"}) bolts.RemoveColumn(column);

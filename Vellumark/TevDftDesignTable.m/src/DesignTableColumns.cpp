@@ -2,6 +2,7 @@
 #include "TevDftDesignTable.m/src/DesignTableColumns.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/Drafting.h"
 
@@ -56,7 +57,8 @@ HRESULT DesignTableColumns::Arrange() {
 
 /// The drafter has inserted columns, or links are missing, so a link's position no longer tells its column.
 /// A link that no header names, such as that of a renamed or deleted parameter, goes to the nameless column that
-/// follows the column of the link before it. The other nameless columns are the drafter's.
+/// follows the column of the link before it. The other nameless columns are the drafter's, and so is a column
+/// that repeats the title of one before it, lest a parameter take two columns and the build drop one.
 HRESULT DesignTableColumns::RecogniseByHeaders() {
     TevListValTevUnicodeString headers;
     TEV_RETURN_IF_FAILED(ReadHeaders(table_, columnCount_, headers));
@@ -64,9 +66,12 @@ HRESULT DesignTableColumns::RecogniseByHeaders() {
     const TevListValTevBaseUnknown_var unnamed = UnnamedLinks(links_, known, headers);
 
     TevListValTevBaseUnknown_var recognised;
+    std::unordered_set<TevUnicodeString> titled;
     int next = 1;
     for (int column = 1; column <= columnCount_; ++column) {
-        if (const auto named = known.find(headers[column]); named != known.end()) {
+        const auto named = known.find(headers[column]);
+        if (named != known.end()) {
+            if (!titled.insert(headers[column]).second) continue;
             recognised.Append(named->second);
             next = std::max(next, links_.Locate(named->second, next) + 1);
         } else if (next <= links_.Size() && unnamed.Contains(links_[next])) {
