@@ -152,6 +152,19 @@ TEST_F(DesignTable, FollowsItsLinesFromTheMomentItIsPlaced) {
     EXPECT_THAT(Updated(), ElementsAre("Size|Length|Pitch", "M10||"));
 }
 
+TEST_F(DesignTable, FollowsItsLinesWhenTheyAreReorderedOrAllReplaced) {
+    Place();
+    bolts.RemoveLine(2);
+    bolts.AddLine({"M6", "20", "1"});
+    EXPECT_THAT(Updated(), ElementsAre("Size|Length|Pitch", "M8|30|1.25", "M6|20|1"));
+
+    bolts.RemoveLine(2);
+    bolts.RemoveLine(2);
+    for (const char* size : {"M3", "M4", "M5"}) bolts.AddLine({size, "10", "0.5"});
+    EXPECT_THAT(Updated(), ElementsAre("Size|Length|Pitch", "M3|10|0.5", "M4|10|0.5", "M5|10|0.5"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 13));
+}
+
 TEST_F(DesignTable, AColumnThatStaysKeepsItsFormatting) {
     Place();
     bolts.MoveColumn("Size", 3);
@@ -318,6 +331,7 @@ TEST_F(DesignTable, UnsubscribingRemovesEveryCallback) {
     const TevBaseUnknown_var second = Bare("DesignTableAppExtn");
     const auto callbacks = [&] { return std::pair(scene::CallbackCount(first), scene::CallbackCount(second)); };
 
+    EXPECT_TRUE(Refused(Navig()->AddAppExtn(nullptr), E_INVALIDARG));
     EXPECT_EQ(Navig()->AddAppExtn(second), S_OK);
     EXPECT_THAT(callbacks(), Pair(1, 0));
     subscriber->Unsubscribe();
