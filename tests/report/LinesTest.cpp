@@ -251,6 +251,34 @@ TEST_F(Lines, AFreeBalloonOfAnotherReportIsLeftAlone) {
     EXPECT_EQ(balloon.Text(), "B");
 }
 
+TEST_F(BillOfMaterial, AFreeBalloonOnAPartFollowsItWhenTheProductOfItsLineIsGone) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    const auto balloon = drawing.MainView().AddBalloon(FirstBolt());
+    TevIKveParm_var coversNumber;
+    bom.Line(3)->GetItemNumberParm(coversNumber);
+    balloon.Link(coversNumber);
+
+    gearbox.Remove("Cover");
+    gearbox.Add(Part("Seal"));
+    Update(bom);
+
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Housing|1", "2|Bolt M6|4", "3|Seal|1"));
+    EXPECT_EQ(balloon.Text(), "2");
+}
+
+TEST_F(BillOfMaterial, AFreeBalloonStaysWithItsReportAfterItsLineIsTakenOut) {
+    const Bom hiding = InsertGearbox({{"DeletedProducts", "Remove"}, {"PhantomProducts", "No"}});
+    const Bom showing = InsertGearbox({{"PhantomProducts", "Yes"}, {"ItemNumberLabelType", "Letter"}});
+    const auto balloon = AddBalloon(drawing, hiding, FirstBolt(), {"ItemNumber"});
+
+    bolt.SetPhantom();
+    Update(hiding);
+    Update(showing);
+
+    EXPECT_EQ(ItemRows(showing)[1], "B|Bolt M6|4");
+    EXPECT_EQ(balloon.Text(), "2") << "the number of the line that it was linked to";
+}
+
 TEST_F(Lines, AProvisionalNumberFailsTheBuildOnlyInAFreeBalloonAndLeavesTheTableRight) {
     const Bom bom = InsertBom(gearbox);
     const auto seal = gearbox.Occurrence({gearbox.Add(Part("Seal"))});

@@ -2,6 +2,7 @@
 #include "report/FreeBalloons.h"
 
 #include "TevEReportBuild.h"
+#include "TevIReports.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/Tracking.h"
@@ -22,6 +23,16 @@ TevIDftLinkableObject_var AttachedLinkOf(const TevIDrwAssociativePosition_var& p
     return link && CheckHandle(link->GetLinkedProduct(0)) ? link : nullptr;
 }
 
+/// A line taken out of its report has no father, but its trackers still belong to the report. Null when
+/// nothing tells.
+TevISpecObject_var ReportOf(const TevIReportLine_var& line) {
+    if (TevISpecObject_var report = FatherOf(line)) return report;
+    for (const auto& tracker : Each<TevIAnnInstTracker>(line->GetAssocInstTrackers())) {
+        if (TevISpecObject_var report = FatherOf(tracker)) return report;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 HRESULT FreeBalloons::Relink() {
@@ -29,6 +40,9 @@ HRESULT FreeBalloons::Relink() {
     TEV_REQUIRE_HANDLE(holder, E_UNEXPECTED);
     TevIDrawing_var drawing = holder;
     if (!drawing) return S_OK;
+    TevListValTevBaseUnknown_var reports;
+    if (const TevIReports_var list = drawing) list->ListReports(reports);
+    isSoleReport_ = reports.Size() <= 1;
 
     TevListValTevBaseUnknown_var balloons;
     TevEReportBuild::GetComponentsFromDocument(drawing, balloons);
@@ -49,8 +63,10 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
     TEV_REQUIRE_HANDLE(owner, E_UNEXPECTED);
     const TevIReportLine_var formerLine = owner;
     TEV_REQUIRE_HANDLE(formerLine, S_FALSE);
-    // A line that was removed belongs to no report any more.
-    if (const auto itsReport = FatherOf(owner); itsReport && itsReport != report_) return S_FALSE;
+    // Another report's balloon stays its own, also once its line was taken out of that report. A line that no
+    // longer tells its report can be this one's only when there is no other.
+    const TevISpecObject_var itsReport = ReportOf(formerLine);
+    if (itsReport ? itsReport != report_ : !isSoleReport_) return S_FALSE;
 
     for (const auto& component : feature->ListComponents()) {
         const TevIDftLinkableObject_var link = AttachedLinkOf(component);

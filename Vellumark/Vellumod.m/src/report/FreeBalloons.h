@@ -16,4 +16,5 @@ private:
 
     TevIReport_var report_;
     TrackerIndex trackers_;
+    bool isSoleReport_ = true;  ///< Of its drawing.
 };
