@@ -203,6 +203,28 @@ TEST_F(Columns, OnlyAChangeThatCouldShowMakesItOutOfDate) {
     EXPECT_FALSE(IsUpToDate(bom));
 }
 
+TEST_F(Columns, AChangeOfColumnsStillLetsWhatItHasNotShownYetShow) {
+    const Bom bom = InsertBom(gearbox);
+    const struct {
+        const char* edit;
+        Strings titles;
+        double width;
+    } changes[] = {{"wider", {"ItemNumber", "V_Name", "Quantity"}, 50}, {"retitled", {"No.", "Part", "Qty"}, 30}};
+    for (const auto& [edit, titles, width] : changes) {
+        SCOPED_TRACE(edit);
+        bolt.Set("V_Name", std::string("Bolt, ") + edit);
+        const Strings ids = {"ItemNumber", "V_Name", "Quantity"};
+        EXPECT_EQ(bom.Report()->SetReportedProperties(ids, titles, TevRawColldouble(3, width)), S_OK);
+        ExpectBoltsBecome(bom, std::string("2|Bolt, ") + edit + "|4");
+    }
+
+    Store(bom.Numbering(), "ItemNumberLabelType", 7);
+    EXPECT_TRUE(Refused(TevEReportBuild::BuildReport(bom.Report(), 0), E_UNEXPECTED));
+    Store(bom.Numbering(), "ItemNumberLabelType", 0);
+    EXPECT_EQ(SetColumns(bom, {"V_Name", "Quantity"}, {"Part", "Qty"}), S_OK);
+    EXPECT_FALSE(IsUpToDate(bom));
+}
+
 // What can be reported
 
 std::vector<std::string> ReportableTypes() {

@@ -44,7 +44,16 @@ public:
     Signature() { VRQSysHash_Init(kHashAlgorithm, digest_); }
 
     void AddReport(const TevIReport_var& report, TevProductScan& scan) {
-        if (FAILED(report->GetReportedProperties(ids_, titles_))) ids_ = titles_ = {};
+        TevListValTevUnicodeString ids, titles;
+        if (FAILED(report->GetReportedProperties(ids, titles))) ids = titles = {};
+        AddProduct(ids, titles, scan);
+    }
+
+    /// What the scanned product shows in columns of these ids and titles.
+    void AddProduct(const TevListValTevUnicodeString& ids, const TevListValTevUnicodeString& titles,
+                    TevProductScan& scan) {
+        ids_ = ids;
+        titles_ = titles;
         if (std::ranges::any_of(ids_, [](const auto& id) { return SourceOf(id, "") == ValueSource::Material; })) {
             for (const auto& entry : scan.Entries()) AddItem(GetMaterialSignature(entry.reference));
         }
@@ -146,21 +155,27 @@ private:
     std::unordered_map<TevBaseUnknown_var, ReferenceTexts> texts_;
 };
 
+/// Hands `read` a scan of the bill of material's product; does not call it without a product or options.
+template <class Read>
+void ScanProduct(const TevIDftBOM_var& bom, Read read) {
+    TevBaseUnknown_var root;
+    bom->GetPointedRootProduct(root);
+    if (const auto options = root ? ScanOptions::Of(bom) : std::nullopt) {
+        TevProductScan scan(*options);
+        scan.Scan(root.get());
+        read(scan);
+    }
+}
+
 }  // namespace
 
 HRESULT TevEBOMUpdateObservable::ComputeSignature(const TevIReport_var& report, TevUnicodeString& signature) {
     TEV_REQUIRE_HANDLE(report, E_INVALIDARG);
     const TevIDftBOM_var bom = report;
     TEV_REQUIRE_HANDLE(bom, E_UNEXPECTED);
-    TevBaseUnknown_var root;
-    bom->GetPointedRootProduct(root);
 
     Signature content;
-    if (const auto options = root ? ScanOptions::Of(bom) : std::nullopt) {
-        TevProductScan scan(*options);
-        scan.Scan(root.get());
-        content.AddReport(report, scan);
-    }
+    ScanProduct(bom, [&](TevProductScan& scan) { content.AddReport(report, scan); });
     signature = content.Finish();
     return S_OK;
 }
@@ -176,6 +191,27 @@ HRESULT TevEBOMUpdateObservable::StoreSignature(const TevIReport_var& report, Te
     Signature content;
     content.AddReport(report, scan);
     return StoreStamp(report, content.Finish());
+}
+
+HRESULT TevEBOMUpdateObservable::StoreSignatureForNewColumns(const TevIReport_var& report,
+                                                             const TevListValTevUnicodeString& formerIds,
+                                                             const TevListValTevUnicodeString& formerTitles) {
+    TEV_REQUIRE_HANDLE(report, E_UNEXPECTED);
+    const TevIDftBOM_var bom = report;
+    TEV_REQUIRE_HANDLE(bom, E_UNEXPECTED);
+
+    Signature former, current;
+    ScanProduct(bom, [&](TevProductScan& scan) {
+        former.AddProduct(formerIds, formerTitles, scan);
+        current.AddReport(report, scan);
+    });
+    // A product edit that no build has shown yet, or a build that failed, must still show after the change.
+    const Attribute stamp(report, kStampAttribute);
+    if (!stamp || stamp.Text() != former.Finish()) {
+        SpoilStamp(report);
+        return S_OK;
+    }
+    return StoreStamp(report, current.Finish());
 }
 
 bool TevEBOMUpdateObservable::IsUpToDate() {

@@ -308,7 +308,7 @@ HRESULT TevEReport::SetReportedProperties(const TevListValTevUnicodeString& ids,
         TEV_REQUIRE_OK(columns.SetPropertiesTitles(resolved), E_UNEXPECTED);
     }
     TEV_REQUIRE_OK(SetWidths(widths), E_UNEXPECTED);
-    return TevEBOMUpdateObservable::StoreSignature(this);
+    return TevEBOMUpdateObservable::StoreSignatureForNewColumns(this, currentIds, currentTitles);
 }
 
 HRESULT TevEReport::GetPropertyTitle(const TevUnicodeString& id, TevIKveParm_var& titleParm,
