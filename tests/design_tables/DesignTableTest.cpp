@@ -231,6 +231,22 @@ TEST_F(DesignTable, TheDraftersColumnsKeepTheirTextsAfterTheOthers) {
     EXPECT_THAT(Updated(), ElementsAre("Bore|Stock|Note", "5|yes|", "6.8|no|rare"));
 }
 
+TEST_F(DesignTable, TheDraftersColumnBeforeARenamedOrDeletedParameterKeepsItsTexts) {
+    Place();
+    Table().InsertColumn(2, {"Note", "fine", "coarse"});
+    bolts.Parameter("Length")->SetParmName("Shank");
+    bolts.AddLine({"M10", "40", "1.5"});
+    EXPECT_THAT(Updated(),
+                ElementsAre("Size|Shank|Pitch|Note", "M6|20|1|fine", "M8|30|1.25|coarse", "M10|40|1.5|"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 13, kDefaultWidth));
+
+    Table().InsertColumn(2, {"Stock", "yes", "no", ""});
+    Delete(bolts.Parameter("Length"));
+    bolts.RemoveColumn("Length");
+    EXPECT_THAT(Updated(), ElementsAre("Size|Pitch|Stock|Note", "M6|1|yes|fine", "M8|1.25|no|coarse", "M10|1.5||"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 13, kDefaultWidth, kDefaultWidth));
+}
+
 TEST_F(DesignTable, ADraftersColumnMayBeTitledLikeAParameter) {
     Place();
     Table().InsertColumn(0, {"Size", "stock", "rare"});
@@ -269,11 +285,13 @@ TEST_F(DesignTable, OfAnOlderDocumentTakesItsStampAtTheFirstQuestion) {
 }
 
 TEST_F(DesignTable, NeverPassesForUpToDateWhenTheHostFailsABuildAndTheNextOneMendsIt) {
-    const Rows edited = {"Pitch|Head|Size", "1|10|M6", "1.25|13|M8", "1.5|16|M10"};
+    const Rows edited = {"Pitch|Head|Size|Note", "1|10|M6|fine", "1.25|13|M8|coarse", "1.5|16|M10|"};
     for (int failing = 1;; ++failing) {
         SCOPED_TRACE(failing);
         Bolts story;
         story.Place();
+        story.Table().InsertColumn(2, {"Note", "fine", "coarse"});
+        Delete(story.bolts.Parameter("Length"));
         story.bolts.RemoveColumn("Length");
         story.bolts.MoveColumn("Pitch", 1);
         story.bolts.InsertColumn(2, "Head", {"10", "13"});

@@ -5,14 +5,24 @@
 #include <unordered_set>
 
 #include "base/Drafting.h"
+#include "base/Properties.h"
 
 namespace {
 
+/// On the drawing table: the header of each stored link's column after the last build, in the links' order.
+constexpr const char* kTitles = "ParameterTitles";
+
 using LinksByName = std::unordered_map<TevUnicodeString, TevBaseUnknown_var>;
 
-/// The parameters that the table is to show, and those that it showed and that still exist.
-LinksByName KnownParameters(const DesignTableContent& content, const TevListValTevBaseUnknown_var& storedLinks) {
+/// The parameters by the titles that their columns showed, then those that the table is to show, and those
+/// that it showed and that still exist.
+LinksByName KnownParameters(const DesignTableContent& content, const TevListValTevBaseUnknown_var& storedLinks,
+                            const TevListValTevUnicodeString& titles) {
     LinksByName known;
+    if (titles.Size() == storedLinks.Size()) {
+        for (int position = 1; position <= titles.Size(); ++position)
+            known.emplace(titles[position], storedLinks[position]);
+    }
     for (int column = 1; column <= content.ColumnCount(); ++column) {
         known.emplace(content.Header(column), content.Links()[column]);
     }
@@ -25,7 +35,10 @@ LinksByName KnownParameters(const DesignTableContent& content, const TevListValT
 HRESULT ReadHeaders(const TevIDrwTable_var& table, int columnCount, TevListValTevUnicodeString& headers) {
     headers = TevListValTevUnicodeString(columnCount, "");
     for (int column = 1; column <= columnCount; ++column) {
-        const auto cell = CellOf<TevIDftText>(table, DesignTableContent::kHeaderRow, column);
+        // A header that the host fails to give must not pass for a column of the drafter's.
+        TevIDftText_var cell;
+        const HRESULT found = table->GetCellObject(DesignTableContent::kHeaderRow, column, IID_TevIDftText, cell);
+        TEV_REQUIRE(SUCCEEDED(found) || found == E_NOINTERFACE, E_UNEXPECTED);
         if (cell) TEV_REQUIRE_SUCCEEDED(cell->GetString(headers[column]), E_UNEXPECTED);
     }
     return S_OK;
@@ -44,6 +57,15 @@ TevListValTevBaseUnknown_var UnnamedLinks(TevListValTevBaseUnknown_var links, co
 
 }  // namespace
 
+HRESULT StoreTitles(const TevIDrwTable_var& table, int count) {
+    const TevIProperty_var properties = table;
+    TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
+    TevListValTevUnicodeString titles;
+    TEV_RETURN_IF_FAILED(ReadHeaders(table, count, titles));
+    TEV_REQUIRE_SUCCEEDED(WriteSequence(properties, kTitles, titles), E_UNEXPECTED);
+    return S_OK;
+}
+
 HRESULT DesignTableColumns::Arrange() {
     TEV_REQUIRE_HANDLE(model_, E_UNEXPECTED);
     TEV_REQUIRE_SUCCEEDED(model_->GetSize(columnCount_, TevIDrwTableModel::kColumns, 0), E_UNEXPECTED);
@@ -56,13 +78,17 @@ HRESULT DesignTableColumns::Arrange() {
 }
 
 /// The drafter has inserted columns, or links are missing, so a link's position no longer tells its column.
-/// A link that no header names, such as that of a renamed or deleted parameter, goes to the nameless column that
-/// follows the column of the link before it. The other nameless columns are the drafter's, and so is a column
+/// A header names a link by the title that the last build left in its column, or by its parameter's name. A link
+/// that no header names, as in documents that kept no titles, goes to the nameless column that follows the
+/// column of the link before it. The other nameless columns are the drafter's, and so is a column
 /// that repeats the title of one before it, lest a parameter take two columns and the build drop one.
 HRESULT DesignTableColumns::RecogniseByHeaders() {
     TevListValTevUnicodeString headers;
     TEV_RETURN_IF_FAILED(ReadHeaders(table_, columnCount_, headers));
-    const LinksByName known = KnownParameters(content_, links_);
+    const TevIProperty_var properties = table_;
+    TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
+    const auto titles = ReadSequence<TevUnicodeString>(properties, kTitles);
+    const LinksByName known = KnownParameters(content_, links_, titles);
     const TevListValTevBaseUnknown_var unnamed = UnnamedLinks(links_, known, headers);
 
     TevListValTevBaseUnknown_var recognised;

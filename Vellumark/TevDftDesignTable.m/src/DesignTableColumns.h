@@ -27,3 +27,7 @@ private:
     TevListValTevBaseUnknown_var& links_;  ///< One for each of the table's first columns.
     int columnCount_ = 0;
 };
+
+/// Remembers in the table the headers of its first `count` columns, those of the stored links, so that the next
+/// build still knows a parameter's column among the drafter's once the parameter is renamed or deleted.
+HRESULT StoreTitles(const TevIDrwTable_var& table, int count);

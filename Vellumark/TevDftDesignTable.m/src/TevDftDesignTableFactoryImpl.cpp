@@ -2,7 +2,7 @@
 #include "TevDftDesignTable.m/src/TevDftDesignTableFactoryImpl.h"
 
 #include "TevDftDesignTable.m/src/DesignTableAttributes.h"
-#include "TevDftDesignTable.m/src/DesignTableContent.h"
+#include "TevDftDesignTable.m/src/DesignTableColumns.h"
 #include "TevDftDesignTable.m/src/TevEDesignTableFeatUpdateObservable.h"
 #include "TevIDesignTableAppExtn.h"
 #include "TevIDesignTableAppExtnNavig.h"
@@ -91,6 +91,7 @@ HRESULT TevDftDesignTableFactoryImpl::CreateDesignTable(TevIDesignTable_var know
 
     TEV_REQUIRE_SUCCEEDED(AddDesignTable(designTable), E_UNEXPECTED);
     TEV_RETURN_IF_FAILED(LinkToKnowledge(designTable, knowledgeTable, content));
+    TEV_RETURN_IF_FAILED(StoreTitles(table, content.ColumnCount()));
     TEV_RETURN_IF_FAILED(LinkToDrawingTable(features, table));
     TEV_RETURN_IF_FAILED(UpdateWithView(this, designTable));
     Redraw(table);

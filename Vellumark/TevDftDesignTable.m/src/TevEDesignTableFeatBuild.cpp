@@ -81,10 +81,13 @@ HRESULT TevEDesignTableFeatBuild::UpdateTable(const TevIDftDesignTable_var& desi
 
     const ScopeGuard redraw([&] { Redraw(table); });
     TEV_RETURN_IF_FAILED(UpdateRows(table, content));
+    const TevListValTevBaseUnknown_var stored = links;
     const HRESULT updated = UpdateColumns(table, content, links);
     designTable->SetDesignTable(knowledgeTable);
-    // Also after a failure: the next build starts from the columns as they now stand.
+    // Also after a failure: the next build starts from the columns as they now stand. Links that the columns
+    // have not yet changed may not lead the table's columns, and keep the titles they had.
     TEV_RETURN_IF_FAILED(StoreLinks(designTable, links));
+    if (SUCCEEDED(updated) || links != stored) TEV_RETURN_IF_FAILED(StoreTitles(table, links.Size()));
     return updated;
 }
 
