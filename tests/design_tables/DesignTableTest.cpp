@@ -339,6 +339,13 @@ TEST_F(DesignTable, LeavesTheViewsListWithItsDrawingTable) {
 
     bolts.RemoveLine(2);
     EXPECT_THAT(Updated(), ElementsAre("Size|Length|Pitch", "M8|30|1.25"));
+
+    drawing.Reopen();
+    bolts.AddLine({"M10", "40", "1.5"});
+    EXPECT_THAT(Updated(), ElementsAre("Size|Length|Pitch", "M8|30|1.25", "M10|40|1.5"));
+    Table().Delete();
+    EXPECT_EQ(factory->GetDesignTables(none), S_OK);
+    EXPECT_EQ(none.Size(), 0);
 }
 
 TEST_F(DesignTable, UnsubscribingRemovesEveryCallback) {

@@ -9,6 +9,7 @@
 #include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/ScopeGuard.h"
+#include "feature/TevEvents.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ HRESULT TevEDesignTableFeatBuild::Build() {
     BuildDesignTableFeat(designTable, 0);
     TEV_RETURN_IF_FAILED(UpdateTable(designTable));
     unfinished.Dismiss();
+    // A reopened document has dropped the subscription, and deleting the drawing table must still be heard.
+    if (const TevIDrwSubscriber_var subscriber = designTable) subscriber->Subscribe();
     return S_OK;
 }
 
