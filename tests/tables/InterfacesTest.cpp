@@ -300,6 +300,16 @@ TEST_F(TableDeletion, TakesTheReportOutOfEveryKindOfHolder) {
     }
 }
 
+TEST_F(TableDeletion, IsHeardInAReopenedDrawingOnceTheHostHasAskedWhetherItIsUpToDate) {
+    SplitAt({3, 5});
+    drawing.Reopen();
+    ASSERT_TRUE(drawing.IsUpToDate());
+
+    bom.Table(2).Delete();
+    EXPECT_EQ(ReportCount(), 0) << "what is left of the bill of material must not pass for the whole of it";
+    EXPECT_EQ(TableCount(), 0);
+}
+
 TEST_F(TableDeletion, IsHeardOnceAndNotConfusedWithAnotherEvent) {
     const TevIDrwSubscriber_var subscriber = bom.Object();
     const TevISpecEvents_var table = ReportTable();

@@ -6,6 +6,7 @@
 #include "base/Features.h"
 #include "base/Products.h"
 #include "base/Tracking.h"
+#include "feature/TevEvents.h"
 #include "report/FindNumbers.h"
 #include "report/LineValues.h"
 #include "system/TevServices.h"
@@ -215,6 +216,9 @@ HRESULT TevEBOMUpdateObservable::StoreSignatureForNewColumns(const TevIReport_va
 }
 
 bool TevEBOMUpdateObservable::IsUpToDate() {
+    // A reopened document has dropped the subscription, and the host asks this first, at every update. Unheard,
+    // the deletion of one of several tables would leave the rest reading as the whole bill of material.
+    if (const TevIDrwSubscriber_var subscriber = this) subscriber->Subscribe();
     const TevISpecObject_var feature = this;
     const Attribute stamp(this, kStampAttribute);
     if (!feature || !stamp) return false;
