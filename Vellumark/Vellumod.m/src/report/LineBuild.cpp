@@ -4,6 +4,8 @@
 #include "TevEReportBuild.h"
 #include "TevIReportTable.h"
 #include "base/Attribute.h"
+#include "base/Items.h"
+#include "base/Reports.h"
 #include "base/ScopeGuard.h"
 #include "base/Stored.h"
 #include "base/Tracking.h"
@@ -28,7 +30,10 @@ HRESULT LineBuild::Run(BuildMode mode) {
     const auto lines = Each<TevIReportLine>(report_->GetListReportLines());
     for (const auto& line : lines) productsWithLines_.insert(ProductOf(line));
     const bool allRead = reading.AllHeld();
-    for (const auto& line : lines) MatchLine(line);
+    for (const auto& line : lines) {
+        CatchUpItemNumber(line);
+        MatchLine(line);
+    }
     // The product of a line that could not be read would get a second one. The next build adds what is new.
     return allRead ? AppendNewLines() : S_OK;
 }
@@ -60,6 +65,13 @@ void LineBuild::FinishRenumbering() {
     }
 }
 
+/// The lines come in the order of their numbers, so each removal before a line takes one off its number. Giving it
+/// them all at once renumbers every line once, not once for each line taken out before it.
+void LineBuild::CatchUpItemNumber(const TevIReportLine_var& line) {
+    if (removedBefore_ == 0) return;
+    Note(line->SetItemNumber(line->GetItemNumber() - removedBefore_, ToInt(labelType_)));
+}
+
 /// A line keeps its product, or takes the one that has replaced it on all its instances, or has lost it.
 void LineBuild::MatchLine(const TevIReportLine_var& line) {
     const CheckWatch reading;
@@ -83,7 +95,16 @@ void LineBuild::MatchLine(const TevIReportLine_var& line) {
 
     // Only a blank line of the user's was never shown by a build.
     const bool isUsersBlankLine = !product && instances.IsEmpty() && !Attribute(line, Stored::kVisible);
-    if (!isUsersBlankLine) Note(TevEReportBuild::ManageDeletedProducts(report_, line));
+    if (!isUsersBlankLine) TreatGoneProduct(line);
+}
+
+void LineBuild::TreatGoneProduct(const TevIReportLine_var& line) {
+    int removedItem = 0;
+    Note(TreatLineOfGoneProduct(report_, line, removedItem));
+    if (removedItem == 0) return;
+    const auto keepNumbers = ItemsKeepTheirNumbers(RepOf(report_));
+    if (!keepNumbers) return Note(E_UNEXPECTED);
+    if (!*keepNumbers) ++removedBefore_;
 }
 
 HRESULT LineBuild::AppendNewLines() {

@@ -69,6 +69,15 @@ HRESULT NumberAfterRemoval(const Lines& lines, int item, LabelType type) {
     return S_OK;
 }
 
+/// The first line of this number; null when there is none, or when a line before it cannot be read.
+TevIReportLine_var LineNumbered(TevIReport& report, int item) {
+    for (TevListIterator each = report.GetListReportLines(); !each.IsDone(); ++each) {
+        const TevIReportLine_var line = each.CurrentItem();
+        if (!line || line->GetItemNumber() == item) return line;
+    }
+    return nullptr;
+}
+
 HRESULT NumberAll(const Lines& lines, LabelType type) {
     int item = 0;
     for (const auto& line : lines) {
@@ -212,18 +221,20 @@ HRESULT TevEReport::MoveAtPosition(int from, int to) {
 
 HRESULT TevEReport::RemoveLine(int item, int propagate) {
     TEV_TRACE_SCOPE(g_reportTrace, "TevEReport::RemoveLine", "Removes a Line from its itemNumber : %d  \n", {item});
-    TEV_REQUIRE(item >= 1 && item <= GetNumberOfItems(), E_INVALIDARG);
+    TEV_REQUIRE(item >= 1, E_INVALIDARG);
 
     TEV_TRACE(g_reportTrace, "%sLet's find the right ReportLine...\n");
-    const Lines candidates = All<TevIReportLine>(GetListReportLines());
-    const auto found = std::ranges::find_if(
-        candidates, [item](const auto& line) { return !line || line->GetItemNumber() == item; });
-    TEV_REQUIRE_HANDLE(found == candidates.end() ? nullptr : *found, E_UNEXPECTED);
+    const TevIReportLine_var found = LineNumbered(*this, item);
+    // A line found is in range. Counting the items for each removal would walk all lines again.
+    if (!found) {
+        TEV_REQUIRE(item <= GetNumberOfItems(), E_INVALIDARG);
+    }
+    TEV_REQUIRE_HANDLE(found, E_UNEXPECTED);
 
     TEV_TRACE(g_reportTrace, "%sThe line has been found => remove it from the container...\n");
     const Attribute lines(this, Stored::kLines);
     TEV_REQUIRE_HANDLE(lines, E_UNEXPECTED);
-    TEV_REQUIRE_SUCCEEDED(lines.Remove(*found), E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(lines.Remove(found), E_UNEXPECTED);
 
     TEV_TRACE(g_reportTrace, "%sLet's update the itemNumbers...\n");
     if (propagate == 0) return S_OK;

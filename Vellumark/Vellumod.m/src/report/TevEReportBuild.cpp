@@ -244,6 +244,13 @@ HRESULT TevEReportBuild::GetComponentsFromDocument(TevIDrawing_var& drawing,
 // Products that are gone
 
 HRESULT TevEReportBuild::ManageDeletedProducts(TevIReport_var report, TevIReportLine_var line) {
+    int removedItem = 0;
+    TEV_RETURN_IF_FAILED(TreatLineOfGoneProduct(report, line, removedItem));
+    return removedItem ? report->UpdateItemNumbers(removedItem, ToInt(Renumbering::AfterRemoval), 0) : S_OK;
+}
+
+HRESULT TreatLineOfGoneProduct(const TevIReport_var& report, const TevIReportLine_var& line, int& removedItem) {
+    removedItem = 0;
     TevIReportRep_var rep;
     TEV_RETURN_IF_FAILED(report->GetReportRep(rep));
     const auto option = DeletedProductsOf(rep);
@@ -257,11 +264,11 @@ HRESULT TevEReportBuild::ManageDeletedProducts(TevIReport_var report, TevIReport
             TEV_RETURN_IF_FAILED(line->ResetAssociatedComponent());
             unsigned char clearStrike = 0;
             rep->GetType(clearStrike);
-            return clearStrike ? StrikeThrough(report, line, false) : S_OK;
+            return clearStrike ? TevEReportBuild::StrikeThrough(report, line, false) : S_OK;
         }
         case DeletedProducts::Strike: {
             AddToItemList(report, &TevReportIntLists::struckItems, item);
-            const HRESULT struck = StrikeThrough(report, line, true);
+            const HRESULT struck = TevEReportBuild::StrikeThrough(report, line, true);
             TEV_RETURN_IF_FAILED(DetachLine(line));
             return struck;
         }
@@ -269,7 +276,8 @@ HRESULT TevEReportBuild::ManageDeletedProducts(TevIReport_var report, TevIReport
             // A line must not go unless the others can be renumbered after it.
             if (!LabelTypeOf(report)) return E_UNEXPECTED;
             TEV_RETURN_IF_FAILED(report->RemoveLine(item, 1));
-            return report->UpdateItemNumbers(item, ToInt(Renumbering::AfterRemoval), 0);
+            removedItem = item;
+            return S_OK;
     }
 }
 
