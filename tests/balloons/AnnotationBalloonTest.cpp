@@ -47,6 +47,20 @@ TEST_F(AnnotationBalloon, IsRelinkedAtTheLevelOfAnotherBillOfMaterial) {
     EXPECT_EQ(LinkCount(), 1);
 }
 
+TEST_F(AnnotationBalloon, OnAPartOfAHiddenPhantomShowsThatPartsOwnLineInAFirstLevelBillOfMaterial) {
+    drive.SetPhantom();
+    drawing.AddStyle(Style("Default").With("Type", "TopLevel").With("PhantomProducts", "No"));
+    const auto firstLevel = CreateBom(drawing, gearbox);
+    ASSERT_THAT(Rows(2), ElementsAre(kTitles, "1|Housing|1", "2|Shaft|1", "3|Gear|2", "4|Bolt|4"));
+
+    EXPECT_EQ(Links()->LinkToReport(firstLevel, ""), S_OK);
+    EXPECT_EQ(Text(), "3");
+    TevBaseUnknown_var parameter;
+    TevIDftBOM_var linked;
+    EXPECT_EQ(Links()->GetLinkedBOM(parameter, linked), S_OK);
+    EXPECT_EQ(linked, firstLevel);
+}
+
 TEST_F(AnnotationBalloon, FindsItsProductThroughALinkOrARepresentation) {
     gear.throughLink = true;
     for (const auto& [pick, name] : {std::pair(gear, "Gear"), {Pick::RepresentationOf({shaft, drive}), "Shaft"}}) {

@@ -10,6 +10,8 @@
 #include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/Names.h"
+#include "base/Products.h"
+#include "drafting/TevLinks.h"
 #include "product/TevProduct.h"
 
 namespace {
@@ -37,8 +39,26 @@ TevIAnnConnectorPath_var PointedPath(const TevIDrwEltWithLeader_var& balloon) {
     return connector ? connector->GetPath() : nullptr;
 }
 
+/// The first level is that of the first component, unless the report lists that one through its children, as it
+/// does a phantom product that it hides; the report says which product of the path it lists.
+TevBaseUnknown_var FirstLevelComponent(const TevListValTevBaseUnknown_var& components,
+                                       const TevIReport_var& report) {
+    const TevIPrdObject_var deepest = components[components.Size()];
+    TevIDftLinkableObject_var link;
+    TevIReportableObject_var listed;
+    const bool known = deepest && TevDfsLinksToolbox::BuildDftLink(link, deepest) == S_OK &&
+                       report->GetReportableObject(listed, link, deepest) == S_OK;
+    if (known) {
+        for (const auto& component : components) {
+            if (component && ReferenceOf(component) == listed) return component;
+        }
+    }
+    return components[1];
+}
+
 /// The element of the path at the level that the bill of material lists.
-TevILinkableObject_var GetLinkableOfPath(const TevIAnnConnectorPath_var& path, const TevIDftBOM_var& bom) {
+TevILinkableObject_var GetLinkableOfPath(const TevIAnnConnectorPath_var& path, const TevIReport_var& report,
+                                         const TevIDftBOM_var& bom) {
     TEV_REQUIRE_HANDLE(path, nullptr);
     const TevListValTevBaseUnknown_var components = path->ListComponents();
     if (components.IsEmpty()) {
@@ -47,7 +67,8 @@ TevILinkableObject_var GetLinkableOfPath(const TevIAnnConnectorPath_var& path, c
     }
     int type = 0;
     TEV_REQUIRE_SUCCEEDED(bom->GetBOMType(type), nullptr);
-    return components[type == ToInt(BomType::FirstLevel) ? 1 : components.Size()];
+    return type == ToInt(BomType::FirstLevel) ? FirstLevelComponent(components, report)
+                                              : components[components.Size()];
 }
 
 /// A representation stands for the first of its products; anything else for itself.
@@ -86,7 +107,7 @@ HRESULT TevETPSBalloonLinkMgt::LinkToReport(const TevBaseUnknown_var& report, co
 
     const TevIDrwEltWithLeader_var leaders = this;
     if (!leaders || leaders->GetNbLeader() == 0) return S_OK;
-    const TevBaseUnknown_var product = ProductOf(GetLinkableOfPath(PointedPath(leaders), bom));
+    const TevBaseUnknown_var product = ProductOf(GetLinkableOfPath(PointedPath(leaders), lines, bom));
     TEV_REQUIRE_HANDLE(product, E_UNEXPECTED);
 
     TevBaseUnknown_var formerParameter;
