@@ -348,6 +348,15 @@ TEST_F(DesignTable, LeavesTheViewsListWithItsDrawingTable) {
     EXPECT_EQ(none.Size(), 0);
 }
 
+TEST_F(DesignTable, LeavesTheListOfAReopenedDrawingOnceTheHostHasAskedWhetherItIsUpToDate) {
+    Place();
+    drawing.Reopen();
+    ASSERT_TRUE(drawing.IsUpToDate());
+
+    Table().Delete();
+    EXPECT_EQ(Listed().Size(), 0);
+}
+
 TEST_F(DesignTable, UnsubscribingRemovesEveryCallback) {
     Place();
     const TevIDrwSubscriber_var subscriber = placed;

@@ -1,8 +1,9 @@
 // Compares a fresh stamp of the knowledge table with that of the last build.
 #include "TevDftDesignTable.m/src/TevEDesignTableFeatUpdateObservable.h"
 
-#include "base/Attribute.h"
+#include "TevDftDesignTable.m/src/DesignTableAttributes.h"
 #include "base/Features.h"
+#include "feature/TevEvents.h"
 
 namespace {
 
@@ -11,6 +12,14 @@ HRESULT AddModifications(const TevISpecObject_var& feature, std::uint32_t& sum) 
     TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
     sum += static_cast<std::uint32_t>(feature->GetModificationCount());
     return S_OK;
+}
+
+/// A reopened document has dropped the subscription, and the host asks whether the design table is up to date
+/// first, at every update. Unheard, the deletion of its drawing table would leave it in its view's list.
+void ListenToItsDrawingTables(const TevBaseUnknown_var& designTable) {
+    const Attribute navig(designTable, DesignTableAttribute::kNavig);
+    if (!navig || !navig.Feature()) return;
+    if (const TevIDrwSubscriber_var subscriber = designTable) subscriber->Subscribe();
 }
 
 }  // namespace
@@ -32,6 +41,7 @@ HRESULT TevEDesignTableFeatUpdateObservable::ComputeStamp(const TevIDftDesignTab
 bool TevEDesignTableFeatUpdateObservable::IsUpToDate() {
     const TevIDftDesignTable_var designTable = this;
     if (!designTable) return false;
+    ListenToItsDrawingTables(designTable);
     TevUnicodeString stamp;
     if (FAILED(ComputeStamp(designTable, stamp))) return true;
 
