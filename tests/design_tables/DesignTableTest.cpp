@@ -257,6 +257,20 @@ TEST_F(DesignTable, ADraftersColumnMayBeTitledLikeAParameter) {
     EXPECT_THAT(Links(), ElementsAre(bolts.Parameter("Size"), bolts.Parameter("Length"), bolts.Parameter("Pitch")));
 }
 
+TEST_F(DesignTable, ADraftersColumnMayBeTitledLikeTheNewNameOfAParameter) {
+    for (const int position : {1, 0}) {
+        SCOPED_TRACE(position);
+        Bolts story;
+        story.Place();
+        story.Table().InsertColumn(position, {"Shank", "long", "short"});
+        story.bolts.Parameter("Length")->SetParmName("Shank");
+        story.bolts.AddLine({"M10", "40", "1.5"});
+        EXPECT_THAT(story.Updated(),
+                    ElementsAre("Size|Shank|Pitch|Shank", "M6|20|1|long", "M8|30|1.25|short", "M10|40|1.5|"));
+        EXPECT_THAT(story.Table().Widths(), ElementsAre(11, 12, 13, kDefaultWidth));
+    }
+}
+
 TEST_F(DesignTable, KeepsItsTextsOnceTheKnowledgeTableIsEmptyOrGone) {
     Place();
     for (const char* column : {"Size", "Length", "Pitch"}) bolts.RemoveColumn(column);

@@ -1,8 +1,10 @@
 // Matches the columns of a drawing table to the parameters of its knowledge table.
 #include "TevDftDesignTable.m/src/DesignTableColumns.h"
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/Drafting.h"
 #include "base/Properties.h"
@@ -14,22 +16,48 @@ constexpr const char* kTitles = "ParameterTitles";
 
 using LinksByName = std::unordered_map<TevUnicodeString, TevBaseUnknown_var>;
 
-/// The parameters by the titles that their columns showed, then those that the table is to show, and those
-/// that it showed and that still exist.
-LinksByName KnownParameters(const DesignTableContent& content, const TevListValTevBaseUnknown_var& storedLinks,
-                            const TevListValTevUnicodeString& titles) {
+/// The parameters shown, by the titles that their columns had after the last build.
+LinksByName ByTitle(const TevListValTevBaseUnknown_var& storedLinks, const TevListValTevUnicodeString& titles) {
     LinksByName known;
-    if (titles.Size() == storedLinks.Size()) {
-        for (int position = 1; position <= titles.Size(); ++position)
-            known.emplace(titles[position], storedLinks[position]);
-    }
-    for (int column = 1; column <= content.ColumnCount(); ++column) {
+    if (titles.Size() != storedLinks.Size()) return known;
+    for (int position = 1; position <= titles.Size(); ++position)
+        known.emplace(titles[position], storedLinks[position]);
+    return known;
+}
+
+/// The parameters, by their names now: those that the table is to show, and those that it showed and that still
+/// exist.
+LinksByName ByName(const DesignTableContent& content, const TevListValTevBaseUnknown_var& storedLinks) {
+    LinksByName known;
+    for (int column = 1; column <= content.ColumnCount(); ++column)
         known.emplace(content.Header(column), content.Links()[column]);
-    }
     for (const TevBaseUnknown_var& link : storedLinks) {
         if (const TevIKveParm_var parameter = link) known.emplace(parameter->GetParmName(), link);
     }
     return known;
+}
+
+using ColumnLinks = std::vector<std::optional<TevBaseUnknown_var>>;
+
+/// For each header, from index 0, the link of the parameter whose column it is; none for a column of the
+/// drafter's. A title found among those of the last build outweighs a parameter's new name. A header, and a
+/// parameter with a link, name one column at most, the first of that header: a later one is the drafter's.
+ColumnLinks NamedColumns(const TevListValTevUnicodeString& headers, const LinksByName& byTitle,
+                         const LinksByName& byName) {
+    ColumnLinks named(headers.Size());
+    std::unordered_set<TevUnicodeString> takenHeaders;
+    TevListValTevBaseUnknown_var takenLinks;
+    for (const LinksByName* known : {&byTitle, &byName}) {
+        for (int column = 1; column <= headers.Size(); ++column) {
+            const auto found = known->find(headers[column]);
+            if (named[column - 1] || found == known->end() || takenHeaders.contains(headers[column])) continue;
+            if (found->second && takenLinks.Contains(found->second)) continue;
+            named[column - 1] = found->second;
+            takenHeaders.insert(headers[column]);
+            takenLinks.Append(found->second);
+        }
+    }
+    return named;
 }
 
 HRESULT ReadHeaders(const TevIDrwTable_var& table, int columnCount, TevListValTevUnicodeString& headers) {
@@ -44,13 +72,10 @@ HRESULT ReadHeaders(const TevIDrwTable_var& table, int columnCount, TevListValTe
     return S_OK;
 }
 
-/// The links that none of the headers names, in order.
-TevListValTevBaseUnknown_var UnnamedLinks(TevListValTevBaseUnknown_var links, const LinksByName& known,
-                                          const TevListValTevUnicodeString& headers) {
-    for (const TevUnicodeString& header : headers) {
-        const auto named = known.find(header);
-        if (const int position = named == known.end() ? 0 : links.Locate(named->second))
-            links.RemovePosition(position);
+/// The links that none of the columns shows, in order.
+TevListValTevBaseUnknown_var UnnamedLinks(TevListValTevBaseUnknown_var links, const ColumnLinks& named) {
+    for (const auto& link : named) {
+        if (const int position = link ? links.Locate(*link) : 0) links.RemovePosition(position);
     }
     return links;
 }
@@ -80,27 +105,26 @@ HRESULT DesignTableColumns::Arrange() {
 /// The drafter has inserted columns, or links are missing, so a link's position no longer tells its column.
 /// A header names a link by the title that the last build left in its column, or by its parameter's name. A link
 /// that no header names, as in documents that kept no titles, goes to the nameless column that follows the
-/// column of the link before it. The other nameless columns are the drafter's, and so is a column
-/// that repeats the title of one before it, lest a parameter take two columns and the build drop one.
+/// column of the link before it. The other columns are the drafter's, lest a parameter take two columns and the
+/// build drop one.
 HRESULT DesignTableColumns::RecogniseByHeaders() {
     TevListValTevUnicodeString headers;
     TEV_RETURN_IF_FAILED(ReadHeaders(table_, columnCount_, headers));
     const TevIProperty_var properties = table_;
     TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
-    const auto titles = ReadSequence<TevUnicodeString>(properties, kTitles);
-    const LinksByName known = KnownParameters(content_, links_, titles);
-    const TevListValTevBaseUnknown_var unnamed = UnnamedLinks(links_, known, headers);
+    const LinksByName byTitle = ByTitle(links_, ReadSequence<TevUnicodeString>(properties, kTitles));
+    const LinksByName byName = ByName(content_, links_);
+    const ColumnLinks named = NamedColumns(headers, byTitle, byName);
+    const TevListValTevBaseUnknown_var unnamed = UnnamedLinks(links_, named);
 
     TevListValTevBaseUnknown_var recognised;
-    std::unordered_set<TevUnicodeString> titled;
     int next = 1;
     for (int column = 1; column <= columnCount_; ++column) {
-        const auto named = known.find(headers[column]);
-        if (named != known.end()) {
-            if (!titled.insert(headers[column]).second) continue;
-            recognised.Append(named->second);
-            next = std::max(next, links_.Locate(named->second, next) + 1);
-        } else if (next <= links_.Size() && unnamed.Contains(links_[next])) {
+        if (const auto& link = named[column - 1]) {
+            recognised.Append(*link);
+            next = std::max(next, links_.Locate(*link, next) + 1);
+        } else if (!byTitle.contains(headers[column]) && !byName.contains(headers[column]) &&
+                   next <= links_.Size() && unnamed.Contains(links_[next])) {
             recognised.Append(links_[next++]);
         } else {
             continue;
