@@ -303,6 +303,32 @@ TEST_F(BillOfMaterial, AFailedBuildLeavesItOutOfDateAndWatchingItsTable) {
     EXPECT_EQ(ItemRows(bom).back(), "4|Seal|1");
 }
 
+TEST_F(BillOfMaterial, AnErrorWhileRenumberingLeavesEveryShownNumberOnItsLine) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    gearbox.Remove("Housing");
+    {
+        // The bolts' new label is written, and the host fails as the table's copy of it follows.
+        bool removed = false;
+        int labels = 0;
+        const scene::ScopedFaults throwing([&](std::string_view operation) {
+            removed = removed || operation == "RemoveRow";
+            return removed && operation == "SetValueText" && ++labels == 2 ? throw TevError("The host is busy")
+                                                                           : false;
+        });
+        EXPECT_THROW(Build(bom), TevError);
+    }
+    TakeFailedChecks();
+    Update(bom);
+
+    for (const std::string& row : ItemRows(bom)) {
+        const TevIReportLine_var line = bom.Line(std::stoi(row));
+        ASSERT_TRUE(line) << row << " names no line";
+        TevIKveParm_var name;
+        line->GetPropertyParm("V_Name", name);
+        EXPECT_THAT(row, HasSubstr("|" + name->GetValueText().Bytes() + "|"));
+    }
+}
+
 TEST_F(BillOfMaterial, WhatTheHostRefusesNeverReadsAsUpToDateNorCostsAnItemNumber) {
     const std::pair<const char*, HRESULT> cases[] = {
         {"ListChildOccurrences", S_OK}, {"GetChildrenCount", S_OK}, {"BuildDftLink", S_OK},

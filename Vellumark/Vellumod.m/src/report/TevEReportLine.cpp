@@ -154,17 +154,20 @@ HRESULT TevEReportLine::SetItemNumber(int item, int labelType) {
         TEV_REQUIRE_HANDLE(factory, E_UNEXPECTED);
         storedParm.Put(factory->CreateStringParm(PropertyId::kItemNumber, ""));
     }
-    TEV_REQUIRE_SUCCEEDED(WriteLabel(storedParm.Feature(), ItemLabel(item, LabelType{labelType})), E_UNEXPECTED);
+    const TevUnicodeString label = ItemLabel(item, LabelType{labelType});
+    TEV_REQUIRE_SUCCEEDED(WriteLabel(storedParm.Feature(), label), E_UNEXPECTED);
+    // From here the number stands, whatever happens to the copy: undone, it would differ from a label written.
     undo.Dismiss();
+    SetPropertyValue(PropertyId::kItemNumber, label);  // The next update of the line copies it again.
     return S_OK;
 }
 
-/// The label is held twice: by the item-number parameter, and by the column's when the report has one.
+/// The label is held twice: by the item-number parameter, and by the column's when the report has one. This
+/// writes the first, from which every update of the line copies the second.
 HRESULT TevEReportLine::WriteLabel(const TevIKveParm_var& itemParm, const TevUnicodeString& label) {
     TEV_REQUIRE_HANDLE(itemParm, E_UNEXPECTED);
     itemParm->SetParmName(PropertyId::kItemNumber);
     TEV_REQUIRE_SUCCEEDED(itemParm->SetValueText(label), E_UNEXPECTED);
-    SetPropertyValue(PropertyId::kItemNumber, label);  // The next update of the line copies it again.
     return S_OK;
 }
 
