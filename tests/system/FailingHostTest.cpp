@@ -115,6 +115,27 @@ struct Rebuild : Gearbox {
     }
 };
 
+/// Parts go on either side of one that stays, each taking one off the numbers after it.
+struct Removals : Gearbox {
+    Removals() {
+        gearbox.Add(Part("Pin"));
+        gearbox.Add(Part("Nut"));
+        CreateBom();
+        gearbox.Remove("Shim");
+        gearbox.Remove("Pin");
+    }
+
+    HRESULT Run() { return bom->Update(); }
+
+    void Check(const Outcome& outcome) const {
+        const Rows right = {"1|Bolt|2", "2|Nut|1"};
+        ExpectRightOrOutOfDate(outcome, right);
+        ExpectRepair(right);
+        EXPECT_THAT(ItemRows(), ElementsAre(HasSubstr("Bolt"), HasSubstr("Nut")))
+            << "a part that stayed lost its line";
+    }
+};
+
 /// The shim has its balloon already, which now gets another number; the bolt is new to the view.
 struct Ballooning : Gearbox {
     Ballooning() {
@@ -230,6 +251,7 @@ private:
 
 TEST_P(FailingHost, CreatingABillOfMaterial) { RefuseEachCall<Creation>(); }
 TEST_P(FailingHost, RebuildingABillOfMaterial) { RefuseEachCall<Rebuild>(); }
+TEST_P(FailingHost, RemovingPartsAroundOneThatStays) { RefuseEachCall<Removals>(); }
 TEST_P(FailingHost, GeneratingBalloonsAfresh) { RefuseEachCall<NewBalloons>(); }
 TEST_P(FailingHost, CompletingBalloons) { RefuseEachCall<MoreBalloons>(); }
 TEST_P(FailingHost, PlacingAndBuildingADesignTable) { RefuseEachCall<DesignTable>(); }

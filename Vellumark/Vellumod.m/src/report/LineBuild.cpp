@@ -30,6 +30,7 @@ HRESULT LineBuild::Run(BuildMode mode) {
     const auto lines = Each<TevIReportLine>(report_->GetListReportLines());
     for (const auto& line : lines) productsWithLines_.insert(ProductOf(line));
     const bool allRead = reading.AllHeld();
+    numbersAreSure_ = allRead;
     for (const auto& line : lines) {
         CatchUpItemNumber(line);
         MatchLine(line);
@@ -69,7 +70,9 @@ void LineBuild::FinishRenumbering() {
 /// them all at once renumbers every line once, not once for each line taken out before it.
 void LineBuild::CatchUpItemNumber(const TevIReportLine_var& line) {
     if (removedBefore_ == 0) return;
-    Note(line->SetItemNumber(line->GetItemNumber() - removedBefore_, ToInt(labelType_)));
+    const HRESULT renumbered = line->SetItemNumber(line->GetItemNumber() - removedBefore_, ToInt(labelType_));
+    numbersAreSure_ = numbersAreSure_ && SUCCEEDED(renumbered);
+    Note(renumbered);
 }
 
 /// A line keeps its product, or takes the one that has replaced it on all its instances, or has lost it.
@@ -99,6 +102,9 @@ void LineBuild::MatchLine(const TevIReportLine_var& line) {
 }
 
 void LineBuild::TreatGoneProduct(const TevIReportLine_var& line) {
+    // A line is taken out by its number, which a line passed over or not renumbered may have too. The build is
+    // incomplete already, and the next one takes it out.
+    if (!numbersAreSure_ && DeletedProductsOf(RepOf(report_)) == DeletedProducts::Remove) return Note(E_UNEXPECTED);
     int removedItem = 0;
     Note(TreatLineOfGoneProduct(report_, line, removedItem));
     if (removedItem == 0) return;

@@ -37,6 +37,7 @@ private:
     LabelType labelType_;
     std::unordered_set<TevBaseUnknown_var> productsWithLines_;  ///< As they were before the matching.
     bool findNumbersShown_ = false;
-    int removedBefore_ = 0;  ///< Lines taken out so far whose removal shifts the numbers of those after them.
+    int removedBefore_ = 0;       ///< Lines taken out so far whose removal shifts the numbers of those after them.
+    bool numbersAreSure_ = true;  ///< No line was passed over or left on a number that another may now have.
     bool complete_ = true;
 };
