@@ -56,6 +56,16 @@ TEST_F(Lines, ABadPositionChangesNothing) {
     EXPECT_TRUE(IsUpToDate(bom));
 }
 
+TEST_F(Lines, NoLineGoesWhileTheNumberOfItemsCannotBeRead) {
+    const Bom bom = InsertBom(gearbox);
+    Store(bom.Rep(), "DeletedProductsOption", 7);
+
+    EXPECT_TRUE(Refused(bom.Report()->RemoveLine(2, 1), E_INVALIDARG));
+
+    EXPECT_EQ(bom.Report()->GetListReportLines().Size(), 3);
+    EXPECT_EQ(ItemRows(bom), gearboxRows);
+}
+
 TEST_F(Lines, NoEditMayShiftItemsThatKeepTheirNumbersOrHaveGaps) {
     const Bom bom = InsertGearbox({{"DeletedProducts", "DoNotDisplay"}});
     const TevIReport_var report = bom.Report();

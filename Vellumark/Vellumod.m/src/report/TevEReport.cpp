@@ -221,14 +221,12 @@ HRESULT TevEReport::MoveAtPosition(int from, int to) {
 
 HRESULT TevEReport::RemoveLine(int item, int propagate) {
     TEV_TRACE_SCOPE(g_reportTrace, "TevEReport::RemoveLine", "Removes a Line from its itemNumber : %d  \n", {item});
-    TEV_REQUIRE(item >= 1, E_INVALIDARG);
+    // Bounded by the number of items, not by the line found: a report whose count cannot be read takes nothing
+    // out, and while items keep their numbers the count is the tables' last item, past which no row follows.
+    TEV_REQUIRE(item >= 1 && item <= GetNumberOfItems(), E_INVALIDARG);
 
     TEV_TRACE(g_reportTrace, "%sLet's find the right ReportLine...\n");
     const TevIReportLine_var found = LineNumbered(*this, item);
-    // A line found is in range. Counting the items for each removal would walk all lines again.
-    if (!found) {
-        TEV_REQUIRE(item <= GetNumberOfItems(), E_INVALIDARG);
-    }
     TEV_REQUIRE_HANDLE(found, E_UNEXPECTED);
 
     TEV_TRACE(g_reportTrace, "%sThe line has been found => remove it from the container...\n");
