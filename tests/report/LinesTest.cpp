@@ -231,6 +231,16 @@ scene::Balloon AddBalloon(const scene::Drawing& drawing, const Bom& bom, const T
     return balloon;
 }
 
+/// A balloon on the instance that shows the number of a line, whichever line tracks the instance.
+scene::Balloon AddBalloonShowingNumberOf(const scene::Drawing& drawing, const TevBaseUnknown_var& instance,
+                                         const TevIReportLine_var& line) {
+    const scene::Balloon balloon = drawing.MainView().AddBalloon(instance);
+    TevIKveParm_var number;
+    line->GetItemNumberParm(number);
+    balloon.Link(number);
+    return balloon;
+}
+
 TEST_F(BillOfMaterial, AFreeBalloonFollowsItsInstanceToAnotherLine) {
     const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
     const auto number = AddBalloon(drawing, bom, FirstBolt(), {"ItemNumber"});
@@ -263,10 +273,7 @@ TEST_F(Lines, AFreeBalloonOfAnotherReportIsLeftAlone) {
 
 TEST_F(BillOfMaterial, AFreeBalloonOnAPartFollowsItWhenTheProductOfItsLineIsGone) {
     const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
-    const auto balloon = drawing.MainView().AddBalloon(FirstBolt());
-    TevIKveParm_var coversNumber;
-    bom.Line(3)->GetItemNumberParm(coversNumber);
-    balloon.Link(coversNumber);
+    const auto balloon = AddBalloonShowingNumberOf(drawing, FirstBolt(), bom.Line(3));
 
     gearbox.Remove("Cover");
     gearbox.Add(Part("Seal"));
@@ -274,6 +281,20 @@ TEST_F(BillOfMaterial, AFreeBalloonOnAPartFollowsItWhenTheProductOfItsLineIsGone
 
     EXPECT_THAT(ItemRows(bom), ElementsAre("1|Housing|1", "2|Bolt M6|4", "3|Seal|1"));
     EXPECT_EQ(balloon.Text(), "2");
+}
+
+TEST_F(BillOfMaterial, BesideAnotherReportAFreeBalloonFollowsItsPartWhenItsLineIsTakenOut) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    const Bom lettered = InsertGearbox({{"ItemNumberLabelType", "Letter"}});
+    const auto balloon = AddBalloonShowingNumberOf(drawing, FirstBolt(), bom.Line(3));
+
+    gearbox.Remove("Housing");
+    gearbox.Remove("Cover");
+    Update(bom);
+    Update(lettered);
+
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Bolt M6|4"));
+    EXPECT_EQ(balloon.Text(), "1");
 }
 
 TEST_F(BillOfMaterial, AFreeBalloonStaysWithItsReportAfterItsLineIsTakenOut) {

@@ -35,6 +35,11 @@ TevISpecObject_var ReportOf(const TevIReportLine_var& line) {
 
 }  // namespace
 
+FreeBalloons::Lines FreeBalloons::LinesOf(const TevIReport_var& report) {
+    const auto lines = Each<TevIReportLine>(report->GetListReportLines());
+    return {lines.begin(), lines.end()};
+}
+
 HRESULT FreeBalloons::Relink() {
     const TevISpecObject_var holder = FatherOf(report_);
     TEV_REQUIRE_HANDLE(holder, E_UNEXPECTED);
@@ -64,9 +69,10 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
     const TevIReportLine_var formerLine = owner;
     TEV_REQUIRE_HANDLE(formerLine, S_FALSE);
     // Another report's balloon stays its own, also once its line was taken out of that report. A line that no
-    // longer tells its report can be this one's only when there is no other.
+    // longer tells its report is this one's when this build took it out, and can be only when there is no other.
     const TevISpecObject_var itsReport = ReportOf(formerLine);
-    if (itsReport ? itsReport != report_ : !isSoleReport_) return S_FALSE;
+    const bool isOwn = itsReport ? itsReport == report_ : isSoleReport_ || heldBefore_.contains(formerLine);
+    if (!isOwn) return S_FALSE;
 
     for (const auto& component : feature->ListComponents()) {
         const TevIDftLinkableObject_var link = AttachedLinkOf(component);

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "base/TrackerIndex.h"
 #include "drafting/TevText.h"
 
 /// One pass over the balloons that the user has placed by hand and linked to a value of a report's line.
 class FreeBalloons {
 public:
-    explicit FreeBalloons(TevIReport_var report) : report_(std::move(report)), trackers_(report_) {}
+    using Lines = std::unordered_set<TevBaseUnknown_var>;
+
+    /// `heldBefore` are the lines that the report had before its build: one that the build took out is still
+    /// its own, though nothing else tells.
+    FreeBalloons(TevIReport_var report, Lines heldBefore)
+        : report_(std::move(report)), trackers_(report_), heldBefore_(std::move(heldBefore)) {}
+
+    static Lines LinesOf(const TevIReport_var& report);
 
     /// Links each to the line that now holds the instance at the end of its leader.
     HRESULT Relink();
@@ -16,5 +25,6 @@ private:
 
     TevIReport_var report_;
     TrackerIndex trackers_;
+    Lines heldBefore_;
     bool isSoleReport_ = true;  ///< Of its drawing.
 };

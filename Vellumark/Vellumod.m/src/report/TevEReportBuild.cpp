@@ -123,6 +123,7 @@ HRESULT StrikeRow(const TevIReportTable_var& table, int item, bool struck) {
 HRESULT TevEReportBuild::Build() {
     const TevIReport_var report = this;
     TEV_REQUIRE_HANDLE(report, E_UNEXPECTED);
+    FreeBalloons::Lines heldBefore = FreeBalloons::LinesOf(report);
     const HRESULT built = BuildReport(report, ToInt(BuildMode::KeepLines));
 
     ScopeGuard leaveOutOfDate([&report] { SpoilStamp(report); });
@@ -130,7 +131,7 @@ HRESULT TevEReportBuild::Build() {
     TEV_RETURN_IF_FAILED(refreshed);
     leaveOutOfDate.Dismiss();
 
-    if (refreshed == S_OK) TEV_RETURN_IF_FAILED(FreeBalloons(report).Relink());
+    if (refreshed == S_OK) TEV_RETURN_IF_FAILED(FreeBalloons(report, std::move(heldBefore)).Relink());
     return built;
 }
 
