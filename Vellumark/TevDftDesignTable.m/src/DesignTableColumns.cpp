@@ -46,15 +46,15 @@ ColumnLinks NamedColumns(const TevListValTevUnicodeString& headers, const LinksB
                          const LinksByName& byName) {
     ColumnLinks named(headers.Size());
     std::unordered_set<TevUnicodeString> takenHeaders;
-    TevListValTevBaseUnknown_var takenLinks;
+    std::unordered_set<TevBaseUnknown_var> takenLinks;
     for (const LinksByName* known : {&byTitle, &byName}) {
         for (int column = 1; column <= headers.Size(); ++column) {
             const auto found = known->find(headers[column]);
             if (named[column - 1] || found == known->end() || takenHeaders.contains(headers[column])) continue;
-            if (found->second && takenLinks.Contains(found->second)) continue;
+            if (found->second && takenLinks.contains(found->second)) continue;
             named[column - 1] = found->second;
             takenHeaders.insert(headers[column]);
-            takenLinks.Append(found->second);
+            takenLinks.insert(found->second);
         }
     }
     return named;
