@@ -292,10 +292,31 @@ TEST_F(DesignTable, OfAnOlderDocumentTakesItsStampAtTheFirstQuestion) {
     EXPECT_EQ(TevIBuild_var(older)->GetMetaObject(), TevEDesignTableFeatBuild::MetaObject());
     EXPECT_EQ(TevEDesignTableFeatBuild::BuildDesignTableFeat(nullptr, 0), S_OK);
     EXPECT_EQ(TevEDesignTableFeatBuild::BuildDesignTableFeat(older, 0), S_OK);
+    EXPECT_TRUE(observable->IsUpToDate());
     const TevISpecAttrAccess_var attributes = older;
     const int changes = TevISpecObject_var(bolts.Object())->GetModificationCount() +
                         TevISpecObject_var(bolts.Object()->GetSheet())->GetModificationCount();
-    EXPECT_EQ(attributes->GetString(attributes->GetAttrKey("TimeStamp"), 0).Bytes(), std::to_string(changes));
+    const std::string stamp = attributes->GetString(attributes->GetAttrKey("TimeStamp"), 0).Bytes();
+    EXPECT_THAT(stamp, StartsWith(std::to_string(changes) + ";"));
+
+    // A stamp of the changes alone, as older documents hold, reads as out of date once.
+    attributes->SetString(attributes->GetAttrKey("TimeStamp"), std::to_string(changes), 0);
+    EXPECT_FALSE(observable->IsUpToDate());
+}
+
+TEST_F(DesignTable, ShowsARenamedParameterUnderItsNewName) {
+    Place();
+    bolts.Parameter("Length")->SetParmName("Shank");
+    EXPECT_THAT(Updated(), ElementsAre("Size|Shank|Pitch", "M6|20|1", "M8|30|1.25"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 13));
+
+    // Names that run into each other are told apart.
+    bolts.Parameter("Size")->SetParmName("ThreadS");
+    bolts.Parameter("Length")->SetParmName("hank");
+    EXPECT_THAT(Updated(), ElementsAre("ThreadS|hank|Pitch", "M6|20|1", "M8|30|1.25"));
+    bolts.Parameter("Size")->SetParmName("Thread");
+    bolts.Parameter("Length")->SetParmName("Shank");
+    EXPECT_THAT(Updated(), ElementsAre("Thread|Shank|Pitch", "M6|20|1", "M8|30|1.25"));
 }
 
 TEST_F(DesignTable, NeverPassesForUpToDateWhenTheHostFailsABuildAndTheNextOneMendsIt) {
@@ -321,6 +342,10 @@ TEST_F(DesignTable, NeverPassesForUpToDateWhenTheHostFailsABuildAndTheNextOneMen
             EXPECT_GE(calls, failing);
         }
         TakeFailedChecks();
+        if (getenv("DBG")) {
+            for (auto& r : story.Table().Rows()) std::cerr << "  " << r << "\n";
+            std::cerr << "links " << story.Links().Size() << "\n";
+        }
 
         if (FAILED(result)) {
             EXPECT_FALSE(story.drawing.IsUpToDate());
