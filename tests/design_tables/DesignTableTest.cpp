@@ -396,6 +396,27 @@ TEST_F(DesignTable, LeavesTheListOfAReopenedDrawingOnceTheHostHasAskedWhetherItI
     EXPECT_EQ(Listed().Size(), 0);
 }
 
+TEST_F(DesignTable, LeavesTheListOfAReopenedDrawingWhoseTableWasDeletedBeforeTheHostAsked) {
+    enum class Edit { DeleteFirstTable, DeleteSecondTable, TakeSecondTableOut };
+    for (const Edit edit : {Edit::DeleteFirstTable, Edit::DeleteSecondTable, Edit::TakeSecondTableOut}) {
+        SCOPED_TRACE(static_cast<int>(edit));
+        Bolts story;
+        story.Place();
+        const TevBaseUnknown_var second = story.Bare("DesignTableAppExtn");
+        ASSERT_EQ(story.Navig()->AddAppExtn(second), S_OK);
+        if (edit == Edit::TakeSecondTableOut) {
+            ASSERT_EQ(story.Navig()->RemoveAppExtn(second.get()), S_OK);
+        }
+        story.drawing.Reopen();
+
+        if (edit == Edit::DeleteFirstTable) story.Table().Delete();
+        if (edit != Edit::DeleteFirstTable) Delete(second);
+        EXPECT_THAT(story.Listed(), ElementsAre(story.placed));
+        EXPECT_TRUE(story.drawing.IsUpToDate());
+        EXPECT_EQ(story.Listed().Size(), edit == Edit::TakeSecondTableOut ? 1 : 0);
+    }
+}
+
 TEST_F(DesignTable, UnsubscribingRemovesEveryCallback) {
     Place();
     const TevIDrwSubscriber_var subscriber = placed;
