@@ -202,6 +202,43 @@ TEST_F(DesignTable, ParametersWithoutALinkDoNotShiftTheOthers) {
     EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 15));
 }
 
+TEST_F(DesignTable, AParameterWithoutALinkKeepsItsOwnColumnWhenAnotherLeaves) {
+    struct Case {
+        bool withNote;
+        Rows rows;
+        std::vector<double> widths;
+    };
+    const Case cases[] = {
+        {false, {"Size|Head|Length|Pitch", "M6|10|20|1", "M8|13|30|1.25"}, {12, 13, 14, 15}},
+        {true,
+         {"Size|Head|Length|Pitch|Note", "M6|10|20|1|fine", "M8|13|30|1.25|coarse"},
+         {12, 13, 14, 15, kDefaultWidth}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.withNote);
+        Bolts story;
+        story.bolts.InsertColumn(1, "Grade", {"8.8", "10.9"}, Linking::WithoutObject);
+        story.bolts.InsertColumn(3, "Head", {"10", "13"}, Linking::WithoutObject);
+        story.Place();
+        if (expected.withNote) story.Table().InsertColumn(0, {"Note", "fine", "coarse"});
+
+        story.bolts.RemoveColumn("Grade");
+        EXPECT_EQ(story.Updated(), expected.rows);
+        EXPECT_EQ(story.Table().Widths(), expected.widths);
+    }
+}
+
+TEST_F(DesignTable, TwoParametersOfOneNameKeepTheirColumnsBesideTheDraftersOne) {
+    Place();
+    bolts.Parameter("Length")->SetParmName("Size");
+    EXPECT_THAT(Updated(), ElementsAre("Size|Size|Pitch", "M6|20|1", "M8|30|1.25"));
+
+    Table().InsertColumn(2, {"Note", "fine", "coarse"});
+    bolts.AddLine({"M10", "40", "1.5"});
+    EXPECT_THAT(Updated(), ElementsAre("Size|Size|Pitch|Note", "M6|20|1|fine", "M8|30|1.25|coarse", "M10|40|1.5|"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 13, kDefaultWidth));
+}
+
 TEST_F(DesignTable, StoredLinksWithAGapDoNotCostTheWrongColumn) {
     Place();
     placed->ClearParameters();
