@@ -347,13 +347,12 @@ TEST_F(DesignTable, ShowsARenamedParameterUnderItsNewName) {
     EXPECT_THAT(Updated(), ElementsAre("Size|Shank|Pitch", "M6|20|1", "M8|30|1.25"));
     EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 13));
 
-    // Names that run into each other are told apart.
-    bolts.Parameter("Size")->SetParmName("ThreadS");
-    bolts.Parameter("Length")->SetParmName("hank");
-    EXPECT_THAT(Updated(), ElementsAre("ThreadS|hank|Pitch", "M6|20|1", "M8|30|1.25"));
+    // A character moved from one name to the next, whatever it is, is a change.
+    bolts.Parameter("Size")->SetParmName("Thread;");
+    EXPECT_THAT(Updated(), ElementsAre("Thread;|Shank|Pitch", "M6|20|1", "M8|30|1.25"));
     bolts.Parameter("Size")->SetParmName("Thread");
-    bolts.Parameter("Length")->SetParmName("Shank");
-    EXPECT_THAT(Updated(), ElementsAre("Thread|Shank|Pitch", "M6|20|1", "M8|30|1.25"));
+    bolts.Parameter("Length")->SetParmName(";Shank");
+    EXPECT_THAT(Updated(), ElementsAre("Thread|;Shank|Pitch", "M6|20|1", "M8|30|1.25"));
 }
 
 TEST_F(DesignTable, NeverPassesForUpToDateWhenTheHostFailsABuildAndTheNextOneMendsIt) {
