@@ -237,6 +237,8 @@ TEST_F(OwnValues, EachBalloonShowsItsOwnInstancesValueWhenAsked) {
         for (const auto& texts : expected) {
             Generate({.perProduct = false, .column = ++column, .removeFirst = true});
             EXPECT_EQ(Texts(), texts);
+            Update();
+            EXPECT_EQ(Texts(), texts);
             Generate({.perProduct = false, .column = column, .reuse = true});
             EXPECT_EQ(Texts(), texts);
         }
