@@ -87,5 +87,7 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
         Redraw(balloon);
         return S_OK;
     }
+    // The number of a line that was taken out is another item's by now, or soon.
+    if (!FatherOf(owner)) TEV_RETURN_IF_FAILED(ShowLost(balloon));
     return S_FALSE;
 }
