@@ -64,6 +64,21 @@ TEST_F(Updating, EveryBuildBringsTheGeneratedBalloonsInLine) {
     }
 }
 
+TEST_F(Updating, BalloonsWaitWhileTheProductIsNotLoaded) {
+    Draw(gearbox);
+    Generate({.perProduct = false});
+    gearbox.Unload();
+    EXPECT_FALSE(drawing.Update());
+    EXPECT_EQ(Rep()->Update(), S_OK);
+    EXPECT_THAT(Texts(), ElementsAre("1", "2", "2", "3"));
+    EXPECT_EQ(Rep()->GetListBalloonLines().Size(), 4);
+
+    gearbox.Unload(false);
+    gearbox.Remove("Housing");
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(Balloons(), ElementsAre("gone=?", "Bolt=1", "Bolt=1", "Cover=2"));
+}
+
 TEST_F(Updating, ABalloonFollowsItsInstanceToAnotherLineWhateverBecomesOfTheOldOne) {
     for (const char* option : {"Blank", "Remove", "Strike", "DoNotDisplay"}) {
         Draw(Assembly("Gearbox", {{cover, 1}, {Part("Nut"), 1}, {bolt, 1}}), {{"DeletedProducts", option}});

@@ -43,7 +43,7 @@ public:
 private:
     HRESULT ReadSettings(ReportSettings& settings);
     HRESULT ReadOptions(const TevIReport_var& report, BalloonUpdate::Options& options);
-    std::vector<BalloonRecord> DropDeadLines();
+    std::vector<BalloonRecord> DropDeadLines(bool productLoaded);
     TevIPrdObject_var FindReportedProduct(const TevIDftLinkableObject_var& instance) const;
 
     int lastBalloonNumber_ = 0;
