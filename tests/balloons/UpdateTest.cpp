@@ -262,6 +262,15 @@ TEST_F(OwnValues, EachBalloonShowsItsOwnInstancesValueWhenAsked) {
     EXPECT_THAT(Texts(), ElementsAre("left; right; -"));
 }
 
+TEST_F(OwnValues, AReopenedDrawingKeepsThemThroughItsUpdates) {
+    DrawUnits("AllLevels", Part("Unit"));
+    Generate({.perProduct = false, .column = 2});
+    drawing.Reopen();
+    bom = TevBaseUnknown_var(bom);
+    Update();
+    EXPECT_THAT(Texts(), ElementsAre("10", "11", ""));
+}
+
 using WithOldBom = OwnValues;
 
 TEST_F(WithOldBom, ABalloonShowsItsLinesValueEvenWhenAskedForItsOwn) {

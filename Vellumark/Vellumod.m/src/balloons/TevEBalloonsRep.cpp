@@ -192,7 +192,9 @@ HRESULT TevEBalloonsRep::ReadOptions(const TevIReport_var& report, BalloonUpdate
     TEV_RETURN_IF_FAILED(GetNbBalloons(perInstance));
     TEV_RETURN_IF_FAILED(GetPhantomPrd(phantomBalloons));
     TEV_RETURN_IF_FAILED(GetAttrInBalloon(options.property));
-    options.ownValues = perInstance && generationOption_;
+    OwnValues told = OwnValues::AsShown;
+    if (generationOption_) told = *generationOption_ ? OwnValues::Yes : OwnValues::No;
+    options.ownValues = perInstance ? told : OwnValues::No;
     options.phantomBalloons = phantomBalloons;
     return ResolveProperty(report, options.property);
 }
