@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -23,10 +24,12 @@ namespace {
 /// How the process under the switch tells that it matched no case, which is no failure by itself.
 constexpr int kRanNothing = 3;
 
+/// Of this process and of the one under the switch.
 long PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return std::max(self.ru_maxrss, children.ru_maxrss) / 1024;
 }
 
 /// Runs this program again with the old bill of material's switch; answers whether it ran a case.
@@ -66,15 +69,14 @@ int main(int argc, char** argv) {
             bench::RegisterLineCases();
         }
         const scene::Diagnostics diagnostics;
-        bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
+        const bool ran = benchmark::RunSpecifiedBenchmarks() > 0;
         bench::Require(diagnostics.errors.empty(), "The library logged a failed check");
-        std::cerr << "Peak memory: " << PeakMegabytes() << " MB\n";
         if (underOldBom) return ran ? 0 : kRanNothing;
-        ran = RunUnderOldBom(arguments) || ran;
-        bench::Require(ran, "Nothing was run");
+        bench::Require(RunUnderOldBom(arguments) || ran, "Nothing was run");
     } catch (const std::exception& error) {
         std::cerr << "large_assemblies: " << error.what() << '\n';
         return 1;
     }
+    std::cerr << "Peak memory: " << PeakMegabytes() << " MB\n";
     return 0;
 }
