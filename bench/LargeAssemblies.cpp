@@ -1,7 +1,8 @@
 // Times the library on large assemblies and long bills of material, as the host's only thread waits for it.
 //
 // The cases under a switch run in a second process, started with the switch and the same arguments, since the
-// library reads its switches when it is loaded. That process prints a report of its own.
+// library reads its switches when it is loaded. That process prints a report of its own, and only to the console:
+// a file of results that it wrote would take the place of the first process's.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,7 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Cases.h"
@@ -56,7 +59,10 @@ bool RunUnderOldBom(const std::vector<char*>& arguments) {
 
 int main(int argc, char** argv) {
     // Before the benchmark library takes its own arguments out.
-    const std::vector<char*> arguments(argv, argv + argc + 1);
+    std::vector<char*> arguments;
+    std::copy_if(argv, argv + argc, std::back_inserter(arguments),
+                 [](const char* argument) { return !std::string_view(argument).starts_with("--benchmark_out"); });
+    arguments.push_back(nullptr);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const bool underOldBom = std::getenv(bench::kOldBomSwitch) != nullptr;

@@ -53,14 +53,15 @@ public:
         }
     }
 
-    void Build() const { Require(TevIBuild_var(bom_)->Build() == S_OK, "The build failed"); }
+    void Build() const { bench::Build(bom_); }
 
     /// Requires the lines that the option leaves, with their numbers, and the struck rows.
     void Check() const {
+        const std::vector<Row> before = RowsOf(assembly_);
         std::vector<Row> expected;
         std::vector<int> struck;
         for (int part = 0; part < assembly_.PartCount(); ++part) {
-            Row row = RowsOf(assembly_)[part];
+            Row row = before[part];
             if (deleted_ == Deleted::Remove) row.item = std::to_string(expected.size() + 1);
             if (IsRemoved(part)) {
                 if (deleted_ == Deleted::Remove || deleted_ == Deleted::DoNotDisplay) continue;
@@ -105,7 +106,7 @@ public:
         for (int table = 1; table < kSplitInto; ++table) last = SplitTable(last, table * perTable + 1);
     }
 
-    void Build() const { Require(TevIBuild_var(bom_)->Build() == S_OK, "The build failed"); }
+    void Build() const { bench::Build(bom_); }
 
     void Check() const {
         const std::vector<TevIReportTable_var> tables = ReportTables(bom_);

@@ -16,7 +16,7 @@ public:
         }
     }
 
-    void Build() const { Require(TevIBuild_var(bom_)->Build() == S_OK, "The build failed"); }
+    void Build() const { bench::Build(bom_); }
 
     /// Also requires a tracker for each instance that stays, which only the old bill of material keeps.
     void Check() const {

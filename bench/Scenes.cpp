@@ -26,10 +26,8 @@ LargeAssembly::LargeAssembly(int partCount, TreeShape shape)
 }
 
 scene::Product LargeAssembly::MakeNode(int leavesBelow) {
-    const bool isRoot = nodes_ == 0;
     scene::Product node = scene::Assembly("A" + std::to_string(nodes_++), {});
     for (int child = 0; child < shape_.childrenPerNode; ++child) {
-        if (isRoot) ++firstLevel_;
         if (leavesBelow > shape_.childrenPerNode) {
             node.Add(MakeNode(leavesBelow / shape_.childrenPerNode));
             continue;
@@ -65,6 +63,8 @@ TevIDftGenBOM_var CreateBom(const scene::Drawing& drawing, const scene::Product&
     return bom;
 }
 
+void Build(const TevIBuild_var& bom) { Require(bom->Build() == S_OK, "The build failed"); }
+
 std::string TimeBuildsAfterSwaps(benchmark::State& state, const TevIBuild_var& bom,
                                  const std::vector<scene::Instance>& instances, const scene::Product& part,
                                  const std::string& name) {
@@ -76,7 +76,7 @@ std::string TimeBuildsAfterSwaps(benchmark::State& state, const TevIBuild_var& b
         current = 1 - current;
         for (const auto& instance : instances) instance.Replace(variants[current].first);
         state.ResumeTiming();
-        Require(bom->Build() == S_OK, "The build failed");
+        Build(bom);
     }
     return variants[current].second;
 }

@@ -43,14 +43,14 @@ struct TreeShape {
 };
 
 /// Every sub-assembly a reference of its own, and the parts used in turn, so that the first level lists the
-/// root's children and all levels list one line per part.
+/// root's children and all levels list one line per part. The number of leaves is a power of the children per node.
 class LargeAssembly {
 public:
     LargeAssembly(int parts, TreeShape shape);
 
     int PartCount() const { return static_cast<int>(parts.size()); }
     /// The lines of a first-level bill of material.
-    int FirstLevelCount() const { return firstLevel_; }
+    int FirstLevelCount() const { return shape_.childrenPerNode; }
 
     const int leaves;
     const scene::Material steel{"Steel"};
@@ -63,7 +63,6 @@ private:
     scene::Product MakeNode(int leavesBelow);
 
     const TreeShape shape_;
-    int firstLevel_ = 0;
     int nodes_ = 0;
     int placed_ = 0;
 };
@@ -82,6 +81,9 @@ struct Chain {
 /// removed products left blank.
 TevIDftGenBOM_var CreateBom(const scene::Drawing& drawing, const scene::Product& root);
 
+/// Requires a build, its tables included, to succeed.
+void Build(const TevIBuild_var& bom);
+
 /// Times builds, each after `instances` were turned, while the clock stood, from `part` to a new spare part or
 /// back. Answers the name of the part that they show at the end.
 std::string TimeBuildsAfterSwaps(benchmark::State& state, const TevIBuild_var& bom,
@@ -92,7 +94,7 @@ std::string TimeBuildsAfterSwaps(benchmark::State& state, const TevIBuild_var& b
 std::vector<TevIReportTable_var> ReportTables(const TevIReport_var& report);
 scene::Table TableOf(const TevIReportTable_var& table);
 
-/// The item number and quantity of each row of a table in the default columns, after its title row.
+/// The item number, quantity and name of each row of a table in the default columns, after its title row.
 struct Row {
     std::string item;
     std::string quantity;
