@@ -135,6 +135,17 @@ TEST_F(Representation, ListsItsTablesInItemOrderAndKeepsThemOverAReopening) {
     EXPECT_EQ(Sheet(), "1A 2B / 3C 4D / 5E 6F / 7G");
 }
 
+TEST_F(Representation, RefusesATableThatAnotherBillOfMaterialShows) {
+    const Bom other = InsertBomOf(Assembly("Crate", {{Part("X")}, {Part("Y")}}));
+    EXPECT_TRUE(Refused(other.Rep()->AddReportTable(ReportTable()), E_INVALIDARG));
+    EXPECT_EQ(other.ReportTables().size(), 1U);
+
+    Update(other);
+    EXPECT_THAT(ItemRows(other), ElementsAre("1|X", "2|Y"));
+    EXPECT_EQ(Sheet(), "1A 2B 3C 4D 5E 6F");
+    EXPECT_TRUE(IsUpToDate(bom));
+}
+
 TEST_F(Representation, EditsTheRowsOfItsFirstTableOnRequest) {
     SplitAt({5});
     const auto rep = bom.Rep();

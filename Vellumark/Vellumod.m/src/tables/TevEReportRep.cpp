@@ -61,6 +61,13 @@ int TableEndingBefore(const TevListValTevBaseUnknown_var& tables, int item) {
     return 0;
 }
 
+/// A table shows one report: were another to list it too, each build of one would take the other's rows.
+bool IsListedByAnotherReport(const TevISpecAttrAccess_var& table, const TevBaseUnknown* rep) {
+    TEV_REQUIRE_HANDLE(table, true);
+    const auto listing = table->ListPointingObjects(TevIReportRep::ClassId(), 0, 0);
+    return std::ranges::any_of(listing, [rep](const TevBaseUnknown_var& other) { return !other->IsEqual(rep); });
+}
+
 }  // namespace
 
 // The list of tables
@@ -80,6 +87,7 @@ TevIReportTable_var TevEReportRep::FirstTable() {
 HRESULT TevEReportRep::AddReportTable(TevIReportTable_var table) {
     const TevISpecObject_var feature = table;
     TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
+    TEV_REQUIRE(!IsListedByAnotherReport(feature, this), E_INVALIDARG);
     const Attribute tables(this, kTables);
     TEV_REQUIRE_HANDLE(tables, E_UNEXPECTED);
     int first = 0;
