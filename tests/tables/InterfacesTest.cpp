@@ -321,6 +321,25 @@ TEST_F(TableDeletion, IsHeardInAReopenedDrawingOnceTheHostHasAskedWhetherItIsUpT
     EXPECT_EQ(TableCount(), 0);
 }
 
+TEST_F(TableDeletion, MadeInAReopenedDrawingIsHeardWhenTheHostNextAsksAboutIt) {
+    const struct {
+        bool split;
+        int deleted;
+    } cases[] = {{false, 1}, {true, 1}, {true, 3}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "table " << test.deleted << (test.split ? " of three" : " alone"));
+        StartOver();
+        if (test.split) SplitAt({3, 5});
+        const int listed = ReportCount();
+        drawing.Reopen();
+
+        bom.Table(test.deleted).Delete();
+        drawing.IsUpToDate();
+        EXPECT_EQ(ReportCount(), listed - 1) << "what is left must not pass for the whole bill of material";
+        EXPECT_EQ(TableCount(), 0);
+    }
+}
+
 TEST_F(TableDeletion, IsHeardOnceAndNotConfusedWithAnotherEvent) {
     const TevIDrwSubscriber_var subscriber = bom.Object();
     const TevISpecEvents_var table = ReportTable();

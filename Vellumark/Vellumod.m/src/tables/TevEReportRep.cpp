@@ -13,6 +13,9 @@
 namespace {
 
 constexpr const char* kTables = "ListReportTables";
+/// The tables that the representation has listed: the list itself drops a table that goes while the report does
+/// not listen, as after a reopening. Documents from before it count from the first time that they are asked.
+constexpr const char* kTableCount = "ReportTableCount";
 constexpr ShortOption kInversion{.name = "Inversion", .storesZero = true};
 constexpr ShortOption kDeletedProducts{
     .name = "DeletedProductsOption", .highest = ToInt(DeletedProducts::RemoveKeepingNumbers), .storesZero = true};
@@ -61,6 +64,14 @@ int TableEndingBefore(const TevListValTevBaseUnknown_var& tables, int item) {
     return 0;
 }
 
+int CountedTables(const TevIProperty_var& rep, int listed) {
+    return ReadProperty<int>(rep, kTableCount).value_or(listed);
+}
+
+void CountTables(const TevIProperty_var& rep, int count) {
+    Check(SUCCEEDED(WriteProperty(rep, kTableCount, count)));
+}
+
 /// A table shows one report: were another to list it too, each build of one would take the other's rows.
 bool IsListedByAnotherReport(const TevISpecAttrAccess_var& table, const TevBaseUnknown* rep) {
     TEV_REQUIRE_HANDLE(table, true);
@@ -99,7 +110,9 @@ HRESULT TevEReportRep::AddReportTable(TevIReportTable_var table) {
     const int previous = TableEndingBefore(listed, first);
     if (!listed.IsEmpty()) TEV_RETURN_IF_FAILED(InheritColumns(table, previous ? listed[previous] : nullptr));
     const bool appended = previous == 0 || previous == listed.Size();
+    const int counted = CountedTables(this, listed.Size());
     TEV_REQUIRE_SUCCEEDED(appended ? tables.Put(feature) : tables.InsertAt(previous + 1, feature), E_UNEXPECTED);
+    CountTables(this, counted + 1);
 
     // Afresh, or the new table could be deleted unnoticed until the next build.
     const TevIDrwSubscriber_var subscriber = report;
@@ -141,8 +154,21 @@ HRESULT TevEReportRep::RemoveReportTable(TevBaseUnknown* table) {
     TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
     const Attribute tables(this, kTables);
     TEV_REQUIRE_HANDLE(tables, E_UNEXPECTED);
+    const int listed = tables.Size();
+    const int counted = CountedTables(this, listed);
     tables.Remove(feature);
+    // Once the list is empty, no table is missing from it any more.
+    if (const int left = tables.Size(); left < listed) CountTables(this, left == 0 ? 0 : counted - 1);
     return S_OK;
+}
+
+bool HasLostTables(const TevIReportRep_var& rep) {
+    const TevIProperty_var properties = rep;
+    const Attribute tables(rep, kTables);
+    if (!properties || !tables) return false;
+    const int listed = tables.Size();
+    if (!ReadProperty<int>(properties, kTableCount)) CountTables(properties, listed);
+    return CountedTables(properties, listed) > listed;
 }
 
 // What the first table stores

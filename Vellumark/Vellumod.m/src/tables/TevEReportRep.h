@@ -4,6 +4,10 @@
 #include "TevIReportRep.h"
 #include "system/TevString.h"
 
+/// Whether a table has left the representation's list otherwise than by RemoveReportTable: deleted while its
+/// report did not listen.
+bool HasLostTables(const TevIReportRep_var& rep);
+
 class TevEReportRep final : public TevExtension<TevEReportRep, TevIReportRep> {
 public:
     static constexpr TevClassInfo kClass{"TevEReportRep", ENUMTypeOfClass::DataExtension, {"ReportRep"}};
