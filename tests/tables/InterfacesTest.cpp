@@ -90,11 +90,11 @@ TEST_F(ReportTableTest, TheUserRemovesOnlyWhatShowsNothingOfTheReport) {
     const scene::Table second = bom.Table(2);
     for (const int position : {1, 1, 0}) second.InsertColumn(position);
     EXPECT_FALSE(second.RemoveColumn(4)) << "it shows a property, though the first table has no such column";
-    EXPECT_TRUE(second.RemoveColumn(5));
+    EXPECT_FALSE(second.RemoveColumn(5)) << "the user's column stays as in the first table, which has no fifth";
 
     AddParts("G");
     EXPECT_EQ(Sheet(), "1A 2B 3C / 4D 5E 6F 7G");
-    EXPECT_EQ(Titles(2), "||ItemNumber|V_Name");
+    EXPECT_EQ(Titles(2), "||ItemNumber|V_Name|");
 }
 
 TEST_F(ReportTableTest, AResizedColumnBecomesTheWidthOfItsPropertyInEveryTable) {

@@ -95,9 +95,8 @@ bool TevEAnnTableAppExtension::IsRowRemovable(int row) {
 bool TevEAnnTableAppExtension::IsColumnRemovable(int column) {
     Columns columns;
     if (const HRESULT read = columns.Read(this); read != S_OK) return read == S_FALSE;
-    if (PropertyNumberOf(columns.ids, column) != 0) return false;
-    TevUnicodeString id;
-    return columns.rep->GetColumnID(column, id) == S_FALSE;
+    // A listed column, the user's included, keeps the ids in step with the columns that remain.
+    return column < 1 || column > columns.ids.Size();
 }
 
 bool TevEAnnTableAppExtension::IsRowAndColumnRemovable(int row, int column) {
