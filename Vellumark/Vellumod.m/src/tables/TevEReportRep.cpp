@@ -108,7 +108,7 @@ HRESULT TevEReportRep::AddReportTable(TevIReportTable_var table) {
 
     const auto listed = tables.Features();
     const int previous = TableEndingBefore(listed, first);
-    if (!listed.IsEmpty()) TEV_RETURN_IF_FAILED(InheritColumns(table, previous ? listed[previous] : nullptr));
+    if (!listed.IsEmpty()) TEV_RETURN_IF_FAILED(InheritColumns(table, previous, listed));
     const bool appended = previous == 0 || previous == listed.Size();
     const int counted = CountedTables(this, listed.Size());
     TEV_REQUIRE_SUCCEEDED(appended ? tables.Put(feature) : tables.InsertAt(previous + 1, feature), E_UNEXPECTED);
@@ -122,8 +122,9 @@ HRESULT TevEReportRep::AddReportTable(TevIReportTable_var table) {
     return S_OK;
 }
 
-/// A further table has the columns of the table that it was split from, else just the report's.
-HRESULT TevEReportRep::InheritColumns(const TevIReportTable_var& table, const TevBaseUnknown_var& origin) {
+/// A further table has the columns of the table at `origin` that it was split from, else just the report's.
+HRESULT TevEReportRep::InheritColumns(const TevIReportTable_var& table, int origin,
+                                      const TevListValTevBaseUnknown_var& listed) {
     const auto drawn = DrawingTableOf(table);
     const auto properties = PropertiesOf(table);
     if (!drawn || !properties) return E_UNEXPECTED;
@@ -131,12 +132,9 @@ HRESULT TevEReportRep::InheritColumns(const TevIReportTable_var& table, const Te
     TEV_REQUIRE_SUCCEEDED(drawn->GetNbColumns(count), E_UNEXPECTED);
 
     ColumnIds ids;
-    if (origin) {
-        const auto inherited = PropertiesOf(origin);
-        if (!inherited) return E_UNEXPECTED;
-        ids = ReadSequence<TevUnicodeString>(inherited, TableProperty::kLocalColumnIds);
-        if (ids.IsEmpty()) TEV_RETURN_IF_FAILED(GetColumnIDs(ids));
-    }
+    bool stored = false;
+    if (origin == 1) TEV_RETURN_IF_FAILED(GetColumnIDs(ids));
+    if (origin > 1) TEV_RETURN_IF_FAILED(ReadLocalColumnIds(listed[origin], ids, stored));
     if (ids.Size() != count) {
         TevIReport_var report;
         TEV_RETURN_IF_FAILED(GetReport(report));

@@ -52,7 +52,8 @@ public:
 
 private:
     TevIReportTable_var FirstTable();
-    HRESULT InheritColumns(const TevIReportTable_var& table, const TevBaseUnknown_var& origin);
+    HRESULT InheritColumns(const TevIReportTable_var& table, int origin,
+                           const TevListValTevBaseUnknown_var& listed);
 
     TevUnicodeString noValueLabel_;
     TevUnicodeString noMaterialLabel_;
