@@ -11,10 +11,11 @@ class VELLUMOD_API TevEReportBuild final : public TevExtension<TevEReportBuild, 
 public:
     static constexpr TevClassInfo kClass{"TevEReportBuild", ENUMTypeOfClass::CodeExtension, {"Report"}};
 
-    /// BuildReport, then, even if that failed, the refresh of the tables and of the balloons placed by hand.
+    /// BuildReport, then, even if that failed, the refresh of the tables.
     HRESULT Build() override;
 
-    /// Brings the lines in step with the product; mode 1 removes them all first. New lines get no rows here.
+    /// Brings the lines in step with the product, and the balloons in step with the lines, also when the lines
+    /// could be built only in part; mode 1 removes them all first. New lines get no rows here.
     /// E_FAIL without a root product. After any other failure the report reads as out of date.
     static HRESULT BuildReport(TevIReport_var report, int mode);
 

@@ -22,6 +22,17 @@ protected:
         return firstLevel;
     }
 
+    /// A bill of material of the gearbox in the annotation view, which takes out the lines of removed products.
+    TevIDftGenBOM_var CreateBomInModel() const {
+        model.AddStyle(Style("Default").With("DeletedProducts", "Remove"));
+        const double position[] = {0, 0};
+        TevIReportTable_var table;
+        TevIDftBOM_var inModel;
+        TevIReportFactory_var(model.Object())
+            ->CreateBOM(position, gearbox.Reference().get(), table, inModel, "", 1, 0);
+        return inModel;
+    }
+
     scene::Drawing model{scene::Drawing::Kind::AnnotationView};
     scene::AnnotationSet set{model};
     Pick gear = Pick::Along(gearbox, {gearbox.Instances("Drive")[0], drive.Instances("Gear")[1]});
@@ -128,12 +139,7 @@ TEST_F(AnnotationBalloon, NamesItsBillOfMaterialWithTheParameterThatBelongsToItU
 }
 
 TEST_F(AnnotationBalloon, ShowsThatItIsLostOnceABuildTakesOutItsLine) {
-    model.AddStyle(Style("Default").With("DeletedProducts", "Remove"));
-    const double position[] = {0, 0};
-    TevIReportTable_var table;
-    TevIDftBOM_var inModel;
-    TevIReportFactory_var(model.Object())->CreateBOM(position, gearbox.Reference().get(), table, inModel, "", 1, 0);
-    const TevIDftGenBOM_var own = inModel;
+    const TevIDftGenBOM_var own = CreateBomInModel();
     EXPECT_EQ(Links()->LinkToReport(own, ""), S_OK);
     ASSERT_EQ(Text(), "3");
 
@@ -141,6 +147,17 @@ TEST_F(AnnotationBalloon, ShowsThatItIsLostOnceABuildTakesOutItsLine) {
     EXPECT_EQ(own->Update(), S_OK);
     EXPECT_THAT(model.Tables().at(0).Rows(), ElementsAre(kTitles, "1|Housing|1", "2|Shaft|1", "3|Bolt|4"));
     EXPECT_EQ(Text(), "?");
+}
+
+TEST_F(AnnotationBalloon, FollowsItsGearToTheLineOfTheShaftThatReplacesIt) {
+    const TevIDftGenBOM_var own = CreateBomInModel();
+    EXPECT_EQ(Links()->LinkToReport(own, ""), S_OK);
+    ASSERT_EQ(Text(), "3");
+
+    drive.Replace("Gear", shaft);
+    EXPECT_EQ(own->Update(), S_OK);
+    EXPECT_THAT(model.Tables().at(0).Rows(), ElementsAre(kTitles, "1|Housing|1", "2|Shaft|3", "3|Bolt|4"));
+    EXPECT_EQ(Text(), "2") << "3 is the bolts' number";
 }
 
 TEST_F(AnnotationBalloon, WithoutItsDrawableDoesNothing) {

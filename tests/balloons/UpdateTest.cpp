@@ -262,13 +262,17 @@ TEST_F(OwnValues, EachBalloonShowsItsOwnInstancesValueWhenAsked) {
     EXPECT_THAT(Texts(), ElementsAre("left; right; -"));
 }
 
-TEST_F(OwnValues, AReopenedDrawingKeepsThemThroughItsUpdates) {
+TEST_F(OwnValues, AReopenedDrawingKeepsThemThroughItsUpdatesAndShowsTheirChanges) {
     DrawUnits("AllLevels", Part("Unit"));
     Generate({.perProduct = false, .column = 2});
     drawing.Reopen();
     bom = TevBaseUnknown_var(bom);
     Update();
     EXPECT_THAT(Texts(), ElementsAre("10", "11", ""));
+
+    root.Instances("Unit")[0].SetFindNumber("15");
+    Update();
+    EXPECT_THAT(Texts(), ElementsAre("15", "11", ""));
 }
 
 using WithOldBom = OwnValues;

@@ -1,5 +1,6 @@
 // The lines of a report: editing them, and finding the one that a balloon shows.
 #include "TevDftReportServices.h"
+#include "TevIReports.h"
 #include "report/Gearbox.h"
 #include "support/SplitTable.h"
 
@@ -297,6 +298,29 @@ TEST_F(BillOfMaterial, BesideAnotherReportAFreeBalloonFollowsItsPartWhenItsLineI
     EXPECT_EQ(balloon.Text(), "1");
 }
 
+// The update of the drawing's reports builds the lines without the report's own build.
+TEST_F(BillOfMaterial, AFreeBalloonOfALineThatTheUpdateOfTheReportsTakesOutShowsThatItIsLost) {
+    for (const bool besideAnother : {false, true}) {
+        drawing = scene::Drawing();
+        const scene::Product box = Assembly("Box", {{Part("Lid"), 1}, {Part("Screw"), 4}, {Part("Base"), 1}});
+        const Texts ids = {"ItemNumber", "V_Name", "Quantity"};
+        const Bom bom = InsertBom(box, ids, {{"DeletedProducts", "Remove"}});
+        if (besideAnother) InsertBom(box, ids, {{"ItemNumberLabelType", "Letter"}});
+        const auto onLid = AddBalloon(drawing, bom, box.Occurrence({box.Instances("Lid")[0]}), {"ItemNumber"});
+        const auto onScrew = AddBalloon(drawing, bom, box.Occurrence({box.Instances("Screw")[0]}), {"ItemNumber"});
+        ASSERT_EQ(onLid.Text(), "1");
+
+        box.Remove("Lid");
+        TevListValTevBaseUnknown_var reports;
+        reports.Append(bom.Object());
+        EXPECT_EQ(TevIReports_var(drawing.Object())->UpdateReports(reports), S_OK);
+        EXPECT_THAT(ItemRows(bom), ElementsAre("1|Screw|4", "2|Base|1"));
+        EXPECT_EQ(onLid.Text(), "?") << besideAnother << ": 1 is the screws' number now";
+        EXPECT_EQ(onScrew.Text(), "1") << besideAnother;
+        EXPECT_TRUE(IsUpToDate(bom)) << besideAnother;
+    }
+}
+
 TEST_F(BillOfMaterial, AFreeBalloonStaysWithItsReportAfterItsLineIsTakenOut) {
     const Bom hiding = InsertGearbox({{"DeletedProducts", "Remove"}, {"PhantomProducts", "No"}});
     const Bom showing = InsertGearbox({{"PhantomProducts", "Yes"}, {"ItemNumberLabelType", "Letter"}});
@@ -338,11 +362,12 @@ TEST_F(Lines, AProvisionalNumberFailsTheBuildOnlyInAFreeBalloonAndLeavesTheTable
 
     EXPECT_TRUE(Refused(Build(bom), E_UNEXPECTED));
     EXPECT_EQ(ItemRows(bom).back(), "4|Seal|1");
-    EXPECT_TRUE(IsUpToDate(bom));
+    EXPECT_FALSE(IsUpToDate(bom)) << "the balloon still shows a number that no line owns";
 
     const TevISpecAttrAccess_var record = drawing.Instantiate("BalloonLine", "DftGenReportBalloonsCatalog.feat");
     record->SetSpecObject(record->GetAttrKey("AssociatedBalloonsList"), balloon.Object(), 0, false);
     Update(bom);
+    EXPECT_TRUE(IsUpToDate(bom));
 }
 
 }  // namespace

@@ -17,19 +17,28 @@ HRESULT BalloonLinker::Link(const BalloonRecord& record, const TevIReportLine_va
     const TevListValTevIKveParm_var linked = LinkedParameters(text);
     const bool isPhantomLabel = record.phantomMark && !record.reportLine;
     if (linked.Size() > 1 || (text->GetLinks().IsEmpty() && !isPhantomLabel)) return S_OK;
+    const bool ownValue = ShowsOwnValue(record.balloon, linked);
     const bool staysOnItsLine = linked.Size() == 1 && linked[1] == parameter;
-    if (ownValues_ == OwnValues::AsShown && staysOnItsLine) return S_OK;
+    if (ownValues_ == OwnValues::AsShown && !ownValue && staysOnItsLine) return S_OK;
 
     TEV_RETURN_IF_FAILED(ShowInBalloon(record.balloon, parameter, linked.IsEmpty() ? nullptr : linked[1]));
-    const HRESULT result = ShowOwnValue(record.balloon, record.instance, reportLine);
+    const HRESULT result = ownValue ? ShowOwnValue(record.balloon, record.instance, reportLine) : S_OK;
     Redraw(record.balloon);
     return result;
 }
 
+/// A set that was not told which its balloons show reads it from the balloon: one that shows something other
+/// than the value of the parameter that it links shows its instance's own share.
+bool BalloonLinker::ShowsOwnValue(const TevIDftBalloon_var& balloon,
+                                  const TevListValTevIKveParm_var& linked) const {
+    if (ownValues_ != OwnValues::AsShown) return ownValues_ == OwnValues::Yes;
+    TevUnicodeString shown;
+    return linked.Size() == 1 && SUCCEEDED(balloon->GetText(shown)) && shown != linked[1]->GetValueText();
+}
+
 HRESULT BalloonLinker::ShowOwnValue(const TevIDftBalloon_var& balloon, const TevIDftLinkableObject_var& instance,
                                     const TevIReportLine_var& reportLine) {
-    const bool wanted = ownValues_ == OwnValues::Yes;
-    const auto value = wanted ? items_.OwnValue(instance, reportLine, property_) : std::nullopt;
+    const auto value = items_.OwnValue(instance, reportLine, property_);
     if (value) TEV_REQUIRE_SUCCEEDED(balloon->SetText(*value), E_UNEXPECTED);
     return S_OK;
 }

@@ -21,11 +21,13 @@ public:
     /// E_UNEXPECTED with nothing changed when the line lacks the property.
     HRESULT Link(const BalloonRecord& record, const TevIReportLine_var& reportLine);
 
-    /// Writes the instance's own value over the linked one, where that is asked for and there is one.
+    /// Writes the instance's own value over the linked one, where there is one.
     HRESULT ShowOwnValue(const TevIDftBalloon_var& balloon, const TevIDftLinkableObject_var& instance,
                          const TevIReportLine_var& reportLine);
 
 private:
+    bool ShowsOwnValue(const TevIDftBalloon_var& balloon, const TevListValTevIKveParm_var& linked) const;
+
     ItemFinder& items_;
     TevUnicodeString property_;
     OwnValues ownValues_;

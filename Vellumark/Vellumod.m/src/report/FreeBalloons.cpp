@@ -1,8 +1,11 @@
 // Lets the balloons placed by hand follow their instance from one line to another.
 #include "report/FreeBalloons.h"
 
+#include <vector>
+
 #include "TevEReportBuild.h"
 #include "TevIReports.h"
+#include "base/Annotations.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/Tracking.h"
@@ -21,6 +24,21 @@ TevIDftLinkableObject_var AttachedLinkOf(const TevIDrwAssociativePosition_var& p
     const TevIDrwConnector_var connector = position ? GetPositioningElement(position) : nullptr;
     const TevIDftLinkableObject_var link = connector ? connector->GetLink() : nullptr;
     return link && CheckHandle(link->GetLinkedProduct(0)) ? link : nullptr;
+}
+
+/// The instances that the balloon's leaders are attached to, in the order of its components. The drawable of a
+/// 3D-annotation balloon has no position of its own: its annotation's leader tells its instance.
+std::vector<TevBaseUnknown_var> AttachedInstances(const TevISpecObject_var& balloon, const TevIReport_var& report) {
+    std::vector<TevBaseUnknown_var> instances;
+    if (const TevIDrwEltWithLeader_var annotation = AnnotationOfDrawable(balloon)) {
+        if (TevBaseUnknown_var product = PointedProduct(annotation, report)) instances.push_back(product);
+        return instances;
+    }
+    for (const auto& component : balloon->ListComponents()) {
+        if (const TevIDftLinkableObject_var link = AttachedLinkOf(component))
+            instances.push_back(InstanceOfLink(link));
+    }
+    return instances;
 }
 
 /// A line taken out of its report has no father, but its trackers still belong to the report. Null when
@@ -56,8 +74,9 @@ FreeBalloons::Lines FreeBalloons::LinesOf(const TevIReport_var& report) {
 }
 
 HRESULT FreeBalloons::Relink() {
+    // A report that no document holds any longer, as once its last table is gone, shows no balloon.
     const TevISpecObject_var holder = FatherOf(report_);
-    TEV_REQUIRE_HANDLE(holder, E_UNEXPECTED);
+    if (!holder) return S_OK;
     TevListValTevBaseUnknown_var reports;
     if (const TevIReports_var list = holder) list->ListReports(reports);
     isSoleReport_ = reports.Size() <= 1;
@@ -85,10 +104,8 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
     const bool isOwn = itsReport ? itsReport == report_ : isSoleReport_ || heldBefore_.contains(formerLine);
     if (!isOwn) return S_FALSE;
 
-    for (const auto& component : feature->ListComponents()) {
-        const TevIDftLinkableObject_var link = AttachedLinkOf(component);
-        if (!link) continue;
-        const TevIReportLine_var line = trackers_.Find(InstanceOfLink(link)).line;
+    for (const auto& instance : AttachedInstances(feature, report_)) {
+        const TevIReportLine_var line = trackers_.Find(instance).line;
         if (!line && !FatherOf(owner)) continue;
 
         TevIKveParm_var parameter;

@@ -51,13 +51,14 @@ HRESULT BuildLines(const TevIReport_var& report, const TevIDftBOM_var& bom, cons
     return scan.IsComplete() && lines.IsComplete() && checks.AllHeld() ? S_OK : S_FALSE;
 }
 
-/// Generated balloons link their texts to the lines, but only their sets know which line has gone, or now
-/// stands for another instance.
-void BringBalloonsInLine(const TevIReport_var& report) {
+/// Balloons link their texts to the lines, but only the sets of generated ones know which line has gone, or now
+/// stands for another instance; those placed by hand are found from the instance at the end of their leader.
+HRESULT BringBalloonsInLine(const TevIReport_var& report, FreeBalloons::Lines heldBefore) {
     // A report that never had balloons has no list of their sets either.
-    const Attribute sets(report, Stored::kBalloonSets);
-    if (!sets) return;
-    for (const auto& balloons : Each<TevIBalloonsRep>(sets.Features())) balloons->Update();
+    if (const Attribute sets(report, Stored::kBalloonSets); sets) {
+        for (const auto& balloons : Each<TevIBalloonsRep>(sets.Features())) balloons->Update();
+    }
+    return FreeBalloons(report, std::move(heldBefore)).Relink();
 }
 
 /// S_FALSE for a report without tables.
@@ -133,15 +134,11 @@ HRESULT StrikeRow(const TevIReportTable_var& table, int item, bool struck) {
 HRESULT TevEReportBuild::Build() {
     const TevIReport_var report = this;
     TEV_REQUIRE_HANDLE(report, E_UNEXPECTED);
-    FreeBalloons::Lines heldBefore = FreeBalloons::LinesOf(report);
     const HRESULT built = BuildReport(report, ToInt(BuildMode::KeepLines));
 
     ScopeGuard leaveOutOfDate([&report] { SpoilStamp(report); });
-    const HRESULT refreshed = RefreshTables(report);
-    TEV_RETURN_IF_FAILED(refreshed);
+    TEV_RETURN_IF_FAILED(RefreshTables(report));
     leaveOutOfDate.Dismiss();
-
-    if (refreshed == S_OK) TEV_RETURN_IF_FAILED(FreeBalloons(report, std::move(heldBefore)).Relink());
     return built;
 }
 
@@ -160,9 +157,10 @@ HRESULT TevEReportBuild::BuildReport(TevIReport_var report, int mode) {
         return E_FAIL;
     }
 
+    FreeBalloons::Lines heldBefore = FreeBalloons::LinesOf(report);
     const HRESULT built = BuildLines(report, bom, root, BuildMode{mode});
     // Also after a failure, which may come once lines were taken out and the others renumbered.
-    BringBalloonsInLine(report);
+    TEV_RETURN_IF_FAILED(BringBalloonsInLine(report, std::move(heldBefore)));
     TEV_RETURN_IF_FAILED(built);
     TevIReportRep_var rep;
     TEV_RETURN_IF_FAILED(report->GetReportRep(rep));
