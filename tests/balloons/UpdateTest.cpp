@@ -79,6 +79,25 @@ TEST_F(Updating, BalloonsWaitWhileTheProductIsNotLoaded) {
     EXPECT_THAT(Balloons(), ElementsAre("gone=?", "Bolt=1", "Bolt=1", "Cover=2"));
 }
 
+// The stud's new line cannot be made until the faults are gone.
+TEST_F(Updating, ABuildThatFailsHalfWayLosesNoBalloonForGood) {
+    for (const bool failing : {false, true}) {
+        Draw(Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}}));
+        Generate({.perProduct = false});
+        root.Instances("Bolt")[0].Replace(Part("Stud"));
+        if (failing) {
+            const ScopedFaults faults(Refusing("Instanciate"));
+            bom->Update();
+            TakeFailedChecks();
+            EXPECT_FALSE(drawing.IsUpToDate());
+            EXPECT_THAT(Balloons(), Contains("Stud=?")) << "its line is not made yet";
+        }
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Stud=4", "Bolt=2", "Cover=3")) << failing;
+        EXPECT_EQ(Rep()->GetListBalloonLines().Size(), 4) << failing;
+    }
+}
+
 TEST_F(Updating, ABalloonFollowsItsInstanceToAnotherLineWhateverBecomesOfTheOldOne) {
     for (const char* option : {"Blank", "Remove", "Strike", "DoNotDisplay"}) {
         Draw(Assembly("Gearbox", {{cover, 1}, {Part("Nut"), 1}, {bolt, 1}}), {{"DeletedProducts", option}});

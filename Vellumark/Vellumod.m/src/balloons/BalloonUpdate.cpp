@@ -51,16 +51,26 @@ void BalloonUpdate::Refresh(const BalloonRecord& record) {
     }
 }
 
+/// After a build that passed over something, the instance may still get its line: its balloon then keeps its
+/// record, which the next update binds again or drops.
+void BalloonUpdate::Lose(const BalloonRecord& record) {
+    if (options_.linesMayBeMissing) {
+        ShowLost(record.balloon);
+    } else {
+        MarkLost(rep_, record);
+    }
+}
+
 void BalloonUpdate::FollowLine(const BalloonRecord& record, const TevIReportLine_var& reportLine) {
     if (record.phantomMark && !IsOutOfEbom(record)) record.line->UnsetForPhantomProduct();
     // A balloon that cannot follow its instance to another line would go on showing another item's value.
-    if (FAILED(linker_.Link(record, reportLine)) && reportLine != record.reportLine) MarkLost(rep_, record);
+    if (FAILED(linker_.Link(record, reportLine)) && reportLine != record.reportLine) Lose(record);
 }
 
 /// A blank or struck-through line keeps its balloons, and so does one that the next build will give the
 /// instance's new product.
 void BalloonUpdate::LoseUnlessLineHolds(const BalloonRecord& record) {
-    if (ProductOf(record.reportLine) && !items_.Tracks(record.reportLine, record.instance)) MarkLost(rep_, record);
+    if (ProductOf(record.reportLine) && !items_.Tracks(record.reportLine, record.instance)) Lose(record);
 }
 
 /// A line that was taken out of the report lives on with its old number, which is another item's by now.
@@ -68,7 +78,7 @@ void BalloonUpdate::LeaveRemovedLine(const BalloonRecord& record) {
     if (options_.phantomBalloons && IsOutOfEbom(record)) {
         BecomePhantom(record);
     } else {
-        MarkLost(rep_, record);
+        Lose(record);
     }
 }
 
@@ -78,7 +88,7 @@ void BalloonUpdate::RefreshWithoutLine(const BalloonRecord& record) {
 
     if (!options_.phantomBalloons) {
         // After a change of the BOM type, the line may come with the next build.
-        if (outOfEbom || !history_.bomTypeChanged) MarkLost(rep_, record);
+        if (outOfEbom || !history_.bomTypeChanged) Lose(record);
     } else if (outOfEbom && record.phantomMark && !settings_.phantomsShown) {
         RenumberPhantom(record);
     } else if (outOfEbom && !record.phantomMark && !phantomsShownThroughout) {

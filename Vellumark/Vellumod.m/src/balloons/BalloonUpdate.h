@@ -16,6 +16,8 @@ public:
         TevUnicodeString property;
         OwnValues ownValues = OwnValues::No;
         bool phantomBalloons = false;
+        /// The last build of the bill of material passed over something, so some instances may lack their line.
+        bool linesMayBeMissing = false;
     };
 
     BalloonUpdate(TevIBalloonsRep_var rep, TevIReport_var bom, const ReportSettings& settings,
@@ -25,6 +27,7 @@ public:
     void Refresh(const BalloonRecord& record);
 
 private:
+    void Lose(const BalloonRecord& record);
     void FollowLine(const BalloonRecord& record, const TevIReportLine_var& reportLine);
     void LoseUnlessLineHolds(const BalloonRecord& record);
     void LeaveRemovedLine(const BalloonRecord& record);

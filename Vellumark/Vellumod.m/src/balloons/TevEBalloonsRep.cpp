@@ -252,6 +252,7 @@ HRESULT TevEBalloonsRep::Update() {
     BalloonUpdate::Options options;
     TEV_RETURN_IF_FAILED(now.Read(report));
     TEV_RETURN_IF_FAILED(ReadOptions(report, options));
+    options.linesMayBeMissing = LastBuildFailed(report);
     history_.NoteChanges(now);
 
     BalloonUpdate update(this, report, now, history_, options);

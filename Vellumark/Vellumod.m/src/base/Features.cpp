@@ -25,8 +25,17 @@ HRESULT StoreStamp(const TevBaseUnknown_var& feature, const TevUnicodeString& st
     return CheckHandle(stored, where) && Check(SUCCEEDED(stored.SetText(stamp)), where) ? S_OK : E_UNEXPECTED;
 }
 
+namespace {
+// Not the empty text, which is the stamp of a design table whose source is gone.
+constexpr const char* kSpoiledStamp = "failed";
+}  // namespace
+
 void SpoilStamp(const TevBaseUnknown_var& feature) {
-    // Not the empty text, which is the stamp of a design table whose source is gone.
-    StoreStamp(feature, "failed");
+    StoreStamp(feature, kSpoiledStamp);
     if (const TevISpecObject_var spec = feature) spec->SetUpToDate(false);
+}
+
+bool LastBuildFailed(const TevBaseUnknown_var& feature) {
+    const Attribute stored(feature, kStampAttribute);
+    return stored && stored.Text() == kSpoiledStamp;
 }

@@ -36,3 +36,7 @@ HRESULT StoreStamp(const TevBaseUnknown_var& feature, const TevUnicodeString& st
 
 /// Makes a feature read as out of date until its next build, whatever its source does.
 void SpoilStamp(const TevBaseUnknown_var& feature);
+
+/// Whether the stamp was spoiled since the feature's last build that went through: what that build made may lack
+/// a part.
+bool LastBuildFailed(const TevBaseUnknown_var& feature);

@@ -159,7 +159,9 @@ HRESULT TevEReportBuild::BuildReport(TevIReport_var report, int mode) {
 
     FreeBalloons::Lines heldBefore = FreeBalloons::LinesOf(report);
     const HRESULT built = BuildLines(report, bom, root, BuildMode{mode});
-    // Also after a failure, which may come once lines were taken out and the others renumbered.
+    // Also after a failure, which may come once lines were taken out and the others renumbered; the balloons
+    // then learn that some instances may still be owed their lines.
+    if (built != S_OK) SpoilStamp(report);
     TEV_RETURN_IF_FAILED(BringBalloonsInLine(report, std::move(heldBefore)));
     TEV_RETURN_IF_FAILED(built);
     TevIReportRep_var rep;
