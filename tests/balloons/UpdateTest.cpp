@@ -98,6 +98,26 @@ TEST_F(Updating, ABuildThatFailsHalfWayLosesNoBalloonForGood) {
     }
 }
 
+// The view shows the drive on its own, and the bill of material the whole gearbox.
+TEST_F(Updating, BalloonsOfASubAssemblysViewWaitWhileItIsNotLoaded) {
+    const Product drive = Assembly("Drive", {{Part("Shaft"), 1}, {Part("Gear"), 1}});
+    Draw(Assembly("Gearbox", {{Part("Housing"), 1}, {drive, 1}}));
+    view.Clear();
+    double x = 0;
+    for (const auto& leaf : drive.Leaves()) view.Show(leaf, {{ViewPoint{x += 30, 0}}});
+    Generate({.perProduct = false});
+    ASSERT_THAT(Balloons(), ElementsAre("Shaft=2", "Gear=3"));
+
+    drive.Unload();
+    drawing.Update();
+    EXPECT_THAT(TakeFailedChecks(), Not(IsEmpty())) << "the drive cannot be read";
+    EXPECT_THAT(Texts(), ElementsAre("2", "3"));
+    drive.Unload(false);
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(Balloons(), ElementsAre("Shaft=2", "Gear=3"));
+    EXPECT_EQ(Rep()->GetListBalloonLines().Size(), 2);
+}
+
 TEST_F(Updating, ABalloonFollowsItsInstanceToAnotherLineWhateverBecomesOfTheOldOne) {
     for (const char* option : {"Blank", "Remove", "Strike", "DoNotDisplay"}) {
         Draw(Assembly("Gearbox", {{cover, 1}, {Part("Nut"), 1}, {bolt, 1}}), {{"DeletedProducts", option}});

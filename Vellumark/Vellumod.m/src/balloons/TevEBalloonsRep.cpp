@@ -220,16 +220,16 @@ HRESULT TevEBalloonsRep::LinkBalloon(const TevIDftLinkableObject_var& instance, 
     return BalloonLinker(items, options.property, options.ownValues).Link(record, item.line);
 }
 
-/// Answers the records that still have their balloon and their instance. While the product is not loaded,
-/// an instance under it reads as gone, but its balloon is kept for when it is back.
-std::vector<BalloonRecord> TevEBalloonsRep::DropDeadLines(bool productLoaded) {
+/// Answers the records that still have their balloon and their instance. An instance that is only out of reach
+/// reads as gone too: its balloon is then kept for when it is back.
+std::vector<BalloonRecord> TevEBalloonsRep::DropDeadLines(bool instancesMayBeOutOfReach) {
     std::vector<BalloonRecord> living;
     for (const auto& line : Each<TevIBalloonLine>(GetListBalloonLines())) {
         const BalloonRecord record(line);
         if (!record.balloon) {
             RemoveBalloonLine(line);
         } else if (!record.instance) {
-            if (productLoaded) MarkLost(this, record);
+            if (!instancesMayBeOutOfReach) MarkLost(this, record);
         } else {
             living.push_back(record);
         }
@@ -240,10 +240,11 @@ std::vector<BalloonRecord> TevEBalloonsRep::DropDeadLines(bool productLoaded) {
 HRESULT TevEBalloonsRep::Update() {
     TevIReport_var report;
     const HRESULT found = GetReport(report);
-    const TevIDftBOM_var bom = report;
+    const bool buildFailed = LastBuildFailed(report);
+    // The root product that is not loaded, or a part of it that the last build could not read.
     bool productLoaded = true;
-    if (bom) bom->IsPointedRootProductLoaded(productLoaded);
-    const std::vector<BalloonRecord> records = DropDeadLines(productLoaded);
+    if (const TevIDftBOM_var bom = report) bom->IsPointedRootProductLoaded(productLoaded);
+    const std::vector<BalloonRecord> records = DropDeadLines(!productLoaded || buildFailed);
     TEV_RETURN_IF_FAILED(found);
     if (!IsBillOfMaterial(report)) return S_OK;
 
@@ -252,7 +253,7 @@ HRESULT TevEBalloonsRep::Update() {
     BalloonUpdate::Options options;
     TEV_RETURN_IF_FAILED(now.Read(report));
     TEV_RETURN_IF_FAILED(ReadOptions(report, options));
-    options.linesMayBeMissing = LastBuildFailed(report);
+    options.linesMayBeMissing = buildFailed;
     history_.NoteChanges(now);
 
     BalloonUpdate update(this, report, now, history_, options);

@@ -45,7 +45,7 @@ public:
 private:
     HRESULT ReadSettings(ReportSettings& settings);
     HRESULT ReadOptions(const TevIReport_var& report, BalloonUpdate::Options& options);
-    std::vector<BalloonRecord> DropDeadLines(bool productLoaded);
+    std::vector<BalloonRecord> DropDeadLines(bool instancesMayBeOutOfReach);
     TevIPrdObject_var FindReportedProduct(const TevIDftLinkableObject_var& instance) const;
 
     int lastBalloonNumber_ = 0;
