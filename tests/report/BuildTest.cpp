@@ -118,6 +118,22 @@ TEST_F(BillOfMaterial, FakePartsKeepTheirOwnLinesAndSummedQuantities) {
     EXPECT_THAT(ItemRows(bom), ElementsAre("1|Grease|2.5", "2|-|-", "3|Race|2", "4|Paint|4"));
 }
 
+TEST_F(BillOfMaterial, AChainOfAHundredThousandLevelsIsListedCheckedAndRebuilt) {
+    const auto innermost = Assembly("Cell", {{Part("Bolt")}});
+    innermost.Add(FakePart("Grease"));
+    auto root = innermost;
+    for (int level = 1; level < 100'000; ++level) root = Assembly("Level", {{root}});
+
+    const Bom bom = InsertBom(root, {"ItemNumber", "V_Name", "Quantity"}, {{"FakeParts", "Yes"}});
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Grease|1", "2|Bolt|1"));
+    EXPECT_TRUE(IsUpToDate(bom));
+
+    innermost.Replace("Bolt", Part("Stud"));
+    EXPECT_FALSE(IsUpToDate(bom));
+    Update(bom);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Grease|1", "2|Stud|1"));
+}
+
 // Changes of the product
 
 TEST_F(BillOfMaterial, RebuildingAnUnchangedProductChangesNothing) {
