@@ -462,4 +462,18 @@ TEST_F(WithOldBom, EachInstanceHasATrackerThatGoesWithIt) {
     EXPECT_TRUE(tracker->IsNull());
 }
 
+TEST_F(WithOldBom, HalfOfSixtyThousandBoltsGoInOneBuild) {
+    const auto frame = Assembly("Frame", {{Part("Plate")}});
+    frame.Add(Part("Bolt"), 60'000);
+    const Bom bom = InsertBom(frame, {"ItemNumber", "V_Name", "Quantity"});
+
+    const auto bolts = frame.Instances("Bolt");
+    for (std::size_t i = 0; i < bolts.size(); i += 2) bolts[i].Remove();
+    Update(bom);
+
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Plate|1", "2|Bolt|30000"));
+    EXPECT_EQ(bom.Report()->GetListInstanceTracker().Size(), 30'001);
+    EXPECT_EQ(bom.Line(2)->GetAssocInstTrackers().Size(), 30'000);
+}
+
 }  // namespace
