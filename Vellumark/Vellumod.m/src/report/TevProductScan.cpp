@@ -32,12 +32,6 @@ bool IsExcluded(const TevIPLMNavOccurrence_var& occurrence) {
     return flags && flags->IsExcluded();
 }
 
-bool AreAllChildrenExcluded(const TevIPLMNavOccurrence_var& occurrence) {
-    TevListValTevIPLMNavOccurrence_var children;
-    occurrence->ListChildOccurrences(children);
-    return !children.IsEmpty() && std::ranges::all_of(children, IsExcluded);
-}
-
 bool IsFakePart(const TevBaseUnknown_var& part) {
     bool visible = true;
     const auto value = AttributeOf(part, TevDataLevel::AlternateModelActive() ? "isWosVisible" : "V_isWosVisible");
@@ -152,16 +146,23 @@ HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence,
     int childCount = 0;
     TEV_REQUIRE_SUCCEEDED(products->GetChildrenCount(childCount), E_UNEXPECTED);
 
-    const auto isSubAssembly = [&] { return childCount > 0 && !AreAllChildrenExcluded(occurrence); };
-    if (!options_.firstLevelOnly && isSubAssembly()) return Descend(occurrence, below);
+    // The children listed to see whether they are all excluded are those that the walk goes on with.
+    HRESULT listed = S_OK;
+    const auto isSubAssembly = [&] {
+        if (childCount == 0) return false;
+        listed = Descend(occurrence, below);
+        if (below.IsEmpty() || !std::ranges::all_of(below, IsExcluded)) return true;
+        below.RemoveAll();
+        return false;
+    };
+    if (!options_.firstLevelOnly && isSubAssembly()) return listed;
 
     const Traits& traits = TraitsOf(reference);
     if (childCount == 0 && traits.madeOfFakeParts) return S_OK;
 
     // Below the first level, a first-level scan is inside a hidden phantom.
     const bool held = level_ == 1 || !traits.phantom || (level_ == 2 && pendingChildren_ > 0);
-    return !held && isSubAssembly() ? Descend(occurrence, below)
-                                    : ScanTerminal(occurrence, reference, traits, childCount, below);
+    return !held && isSubAssembly() ? listed : ScanTerminal(occurrence, reference, traits, childCount, below);
 }
 
 /// Lists a product, what stands in for it, or, for a hidden phantom of the first level, its children.
