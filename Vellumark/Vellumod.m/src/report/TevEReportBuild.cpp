@@ -245,13 +245,18 @@ HRESULT TevEReportBuild::GetComponentsFromDocument(TevIDrawing_var& drawing,
 // Products that are gone
 
 HRESULT TevEReportBuild::ManageDeletedProducts(TevIReport_var report, TevIReportLine_var line) {
-    int removedItem = 0;
-    TEV_RETURN_IF_FAILED(TreatLineOfGoneProduct(report, line, removedItem));
-    return removedItem ? report->UpdateItemNumbers(removedItem, ToInt(Renumbering::AfterRemoval), 0) : S_OK;
+    bool remove = false;
+    TEV_RETURN_IF_FAILED(TreatLineOfGoneProduct(report, line, remove));
+    if (!remove) return S_OK;
+    // A line must not go unless the others can be renumbered after it.
+    if (!LabelTypeOf(report)) return E_UNEXPECTED;
+    const int item = line->GetItemNumber();
+    TEV_RETURN_IF_FAILED(report->RemoveLine(item, 1));
+    return report->UpdateItemNumbers(item, ToInt(Renumbering::AfterRemoval), 0);
 }
 
-HRESULT TreatLineOfGoneProduct(const TevIReport_var& report, const TevIReportLine_var& line, int& removedItem) {
-    removedItem = 0;
+HRESULT TreatLineOfGoneProduct(const TevIReport_var& report, const TevIReportLine_var& line, bool& remove) {
+    remove = false;
     TevIReportRep_var rep;
     TEV_RETURN_IF_FAILED(report->GetReportRep(rep));
     const auto option = DeletedProductsOf(rep);
@@ -273,12 +278,7 @@ HRESULT TreatLineOfGoneProduct(const TevIReport_var& report, const TevIReportLin
             TEV_RETURN_IF_FAILED(DetachLine(line));
             return struck;
         }
-        default:
-            // A line must not go unless the others can be renumbered after it.
-            if (!LabelTypeOf(report)) return E_UNEXPECTED;
-            TEV_RETURN_IF_FAILED(report->RemoveLine(item, 1));
-            removedItem = item;
-            return S_OK;
+        default: remove = true; return S_OK;
     }
 }
 
