@@ -165,7 +165,7 @@ void LineBuild::TreatGoneProduct(const TevIReportLine_var& line) {
     // The build is incomplete already, and the next one takes it out.
     if (!numbersAreSure_ && DeletedProductsOf(RepOf(report_)) == DeletedProducts::Remove) return Note(E_UNEXPECTED);
     bool remove = false;
-    Note(TreatLineOfGoneProduct(report_, line, remove));
+    Note(TreatLineOfGoneProduct(report_, line, strikes_, remove));
     if (!remove) return;
     if (!keepNumbers_) return Note(E_UNEXPECTED);
     const int item = line->GetItemNumber();

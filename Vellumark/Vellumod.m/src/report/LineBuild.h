@@ -2,11 +2,13 @@
 
 #include "TevIReport.h"
 #include "base/Names.h"
+#include "report/RowStrikes.h"
 #include "report/TevProductScan.h"
 
 /// Treats a line whose product is gone as the report's deleted-products option says, but for taking it out: where
 /// the option calls for that, `remove` becomes true, and the removal and the renumbering are left to the caller.
-HRESULT TreatLineOfGoneProduct(const TevIReport_var& report, const TevIReportLine_var& line, bool& remove);
+HRESULT TreatLineOfGoneProduct(const TevIReport_var& report, const TevIReportLine_var& line, RowStrikes& strikes,
+                               bool& remove);
 
 /// One pass that brings the lines of a report in step with a scan.
 class LineBuild {
@@ -48,6 +50,7 @@ private:
     TevProductScan& scan_;
     LabelType labelType_;
     std::unordered_set<TevBaseUnknown_var> productsWithLines_;  ///< As they were before the matching.
+    RowStrikes strikes_{report_};
     bool findNumbersShown_ = false;
     /// Read before any line goes, so that every removal of the build renumbers the lines after it alike.
     std::optional<bool> keepNumbers_;
