@@ -53,7 +53,11 @@ HRESULT LineBuild::RemoveAllLines() {
         const int item = (*line)->GetItemNumber();
         bool hasRow = true;
         (*line)->GetVisibleInRepTable(hasRow);
-        if (item < 1) continue;
+        // A line whose number cannot be read has no row that the tables could find.
+        if (!Check(item >= 1)) {
+            Note(E_UNEXPECTED);
+            continue;
+        }
         removed = TakeOut(*line, hasRow ? item : 0);
     }
     TellTablesOfRemovals();
