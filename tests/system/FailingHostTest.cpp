@@ -69,6 +69,13 @@ protected:
         }
     }
 
+    /// Where the lines were there already, the next update shows what it would have shown had nothing failed.
+    void ExpectExactRepair(const Rows& right) const {
+        EXPECT_EQ(bom->Update(), S_OK);
+        EXPECT_TRUE(drawing.IsUpToDate());
+        EXPECT_EQ(ItemRows(), right);
+    }
+
     scene::Product bolt = Part("Bolt").SetMaterial(scene::Material("Steel"));
     scene::Product gearbox = Assembly("Gearbox", {{Part("Shim")}, {bolt, 2}});
     TevIProduct_var product = gearbox.Reference();
@@ -110,7 +117,7 @@ struct Rebuild : Gearbox {
     void Check(const Outcome& outcome) const {
         const Rows right = {"1|Bolt|3", "2|Stud|1", "3|Grease|0.5"};
         ExpectRightOrOutOfDate(outcome, right);
-        ExpectRepair(right);
+        ExpectExactRepair(right);
         EXPECT_THAT(ItemRows(), ElementsAre(HasSubstr("Bolt"), _, _)) << "the part that stayed has lost its line";
     }
 };
@@ -130,9 +137,23 @@ struct Removals : Gearbox {
     void Check(const Outcome& outcome) const {
         const Rows right = {"1|Bolt|2", "2|Nut|1"};
         ExpectRightOrOutOfDate(outcome, right);
-        ExpectRepair(right);
-        EXPECT_THAT(ItemRows(), ElementsAre(HasSubstr("Bolt"), HasSubstr("Nut")))
-            << "a part that stayed lost its line";
+        ExpectExactRepair(right);
+    }
+};
+
+/// A new part takes one of the bolts' places; the bolt stays on the other.
+struct PartialReplacement : Gearbox {
+    PartialReplacement() {
+        CreateBom();
+        gearbox.Instances("Bolt")[0].Replace(Part("Stud"));
+    }
+
+    HRESULT Run() { return bom->Update(); }
+
+    void Check(const Outcome& outcome) const {
+        const Rows right = {"1|Shim|1", "2|Bolt|1", "3|Stud|1"};
+        ExpectRightOrOutOfDate(outcome, right);
+        ExpectExactRepair(right);
     }
 };
 
@@ -252,6 +273,7 @@ private:
 TEST_P(FailingHost, CreatingABillOfMaterial) { RefuseEachCall<Creation>(); }
 TEST_P(FailingHost, RebuildingABillOfMaterial) { RefuseEachCall<Rebuild>(); }
 TEST_P(FailingHost, RemovingPartsAroundOneThatStays) { RefuseEachCall<Removals>(); }
+TEST_P(FailingHost, ReplacingSomeInstancesOfAPartThatStays) { RefuseEachCall<PartialReplacement>(); }
 TEST_P(FailingHost, GeneratingBalloonsAfresh) { RefuseEachCall<NewBalloons>(); }
 TEST_P(FailingHost, CompletingBalloons) { RefuseEachCall<MoreBalloons>(); }
 TEST_P(FailingHost, PlacingAndBuildingADesignTable) { RefuseEachCall<DesignTable>(); }
