@@ -33,6 +33,20 @@ HRESULT Discard(TevISpecObject_var& feature) {
     return E_UNEXPECTED;
 }
 
+/// Null for no table.
+TevBaseUnknown_var DrawingTableOrNull(const TevIReportTable_var& table) {
+    TevIDrwTableModel_var model;
+    if (table) table->GetTableModel(model);
+    return model;
+}
+
+/// Deletes what is made and still there, in order: a drawing table goes with its hooks.
+void DiscardAll(std::initializer_list<TevBaseUnknown_var> made) {
+    for (const auto& object : made) {
+        if (object && !object->IsNull()) TevDibProtectedServices::DeleteSpecAndConnection(object);
+    }
+}
+
 HRESULT StampWithVersion(TevISpecObject_var& feature, const char* failure) {
     return CheckWithMessage(TevDftReportServices::AddDftReportVersion(feature) == S_OK, failure) ? S_OK
                                                                                                  : Discard(feature);
@@ -146,13 +160,12 @@ HRESULT TevReportFactoryImpl::CreateBOM(const double position[2], TevBaseUnknown
 
     TevISpecObject_var feature;
     TEV_RETURN_IF_FAILED(InstantiateFeature("BOM", feature, Catalog::kReports));
+    // Until it has its table, a drafter could neither see it nor delete it, and a retry would add another.
+    table = nullptr;
+    ScopeGuard discard([&feature, &table] { DiscardAll({DrawingTableOrNull(table), feature}); });
     TEV_RETURN_IF_FAILED(AddComponent(feature, Stored::kRep, &TevReportFactoryImpl::CreateReportRep));
     TEV_RETURN_IF_FAILED(AddComponent(feature, Stored::kNumbering, &TevReportFactoryImpl::CreateNumbering));
 
-    // Styling stamps it, though it shows nothing until its table is filled.
-    ScopeGuard leaveOutOfDate([&feature] {
-        if (feature && !feature->IsNull()) SpoilStamp(feature);
-    });
     bom = feature;
     TEV_REQUIRE_HANDLE(bom, E_UNEXPECTED);
     TEV_REQUIRE_OK(holder->AddBillOfMaterial(product, bom, style), E_UNEXPECTED);
@@ -161,14 +174,15 @@ HRESULT TevReportFactoryImpl::CreateBOM(const double position[2], TevBaseUnknown
     TEV_TRACE(g_factoryTrace, "%sNew instance of BOM created Name=%s @=%x\n", __TevDbiAliasName(bom),
               bom.Identity());
 
-    table = nullptr;
-    if (SUCCEEDED(CreateReportTable(position, feature, table))) leaveOutOfDate.Dismiss();
+    // A table whose first build failed is still one that the next build fills.
+    if (FAILED(CreateReportTable(position, feature, table))) SpoilStamp(feature);
     TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
 
     const TevIDrwSubscriber_var subscriber = bom;
     TEV_REQUIRE_HANDLE(subscriber, E_UNEXPECTED);
     subscriber->Subscribe();
     AnnounceToGatherer(bom);
+    discard.Dismiss();
     return S_OK;
 }
 
@@ -199,6 +213,8 @@ HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIRe
     const TevIDrwTableModel_var model = drawingTable;
     TEV_REQUIRE_HANDLE(model, E_UNEXPECTED);
     TevISpecObject_var feature;
+    // A table that cannot show the report would only stand in the drafter's way.
+    ScopeGuard discard([&model, &feature] { DiscardAll({model, feature}); });
     TEV_RETURN_IF_FAILED(InstantiateFeature("ReportTable", feature, Catalog::kReports));
     const TevIAnnTableAppExtension_var hooks = feature;
     TEV_REQUIRE_HANDLE(hooks, E_UNEXPECTED);
@@ -222,6 +238,7 @@ HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIRe
     if (rep->GetReportTables().Size() <= 1) TEV_RETURN_IF_FAILED(rep->SetColumnIDs(columns.ids));
     TEV_RETURN_IF_FAILED(made->SetRowIDs({kTitleRowId}));
     table = made;
+    discard.Dismiss();
 
     TEV_TRACE(g_factoryTrace, "%sUpdating the table...\n");
     TEV_RETURN_IF_FAILED(BuildAndFill(report, rep, model));
