@@ -5,6 +5,7 @@
 #include "TevIReportFactory.h"
 #include "TevIReportTable.h"
 #include "base/Checks.h"
+#include "base/Drafting.h"
 #include "base/Names.h"
 #include "product/TevProduct.h"
 #include "system/TevError.h"
@@ -30,6 +31,7 @@ TevIView_var CurrentMainView(const TevIDrawing_var& drawing) {
 HRESULT TevEDftBOMCreationFactory::CreateBOM(const double position[2], const TevIProduct_var& product,
                                              TevIDftGenBOM_var& bom) {
     TEV_REQUIRE_HANDLE(product, E_INVALIDARG);
+    TEV_REQUIRE(IsPlace(position), E_INVALIDARG);
     const TevIDrawing_var drawing = this;
     TEV_REQUIRE_HANDLE(drawing, E_UNEXPECTED);
     const TevIPrdObject_var root = product;

@@ -152,6 +152,7 @@ HRESULT TevReportFactoryImpl::CreateBOM(const double position[2], TevBaseUnknown
                                         TevIReportTable_var& table, TevIDftBOM_var& bom,
                                         const TevUnicodeString& style, int bomType, unsigned char setBomType) {
     TEV_REQUIRE_POINTER(product, E_INVALIDARG);
+    TEV_REQUIRE(IsPlace(position), E_INVALIDARG);
     TEV_TRACE_SCOPE(g_factoryTrace, "TevReportFactoryImpl::CreateBOM", "Creating BOM of Product Name=%s @=%x\n",
                     {__TevDbiAliasName(product), product->GetImpl()});
     TevIReports_var holder;
