@@ -218,6 +218,35 @@ TEST_F(GenBom, AChangeOfTypeClosesTheGapsInTheNumbersOfASplitTable) {
     EXPECT_THAT(ItemRows(Bom(bom)), ElementsAre("1|Drive|1", "2|Bolt|4", "3|Cover|1"));
 }
 
+TEST_F(GenBom, ASetterThatRebuildsBuildsOnce) {
+    diagnostics.activeTrace = "DRW_Report";
+    const auto builds = [this] {
+        constexpr std::string_view kStep = "TevEReportBuild::SynchronizeInstTrackers";
+        int count = 0;
+        for (auto at = diagnostics.traces.find(kStep); at != std::string::npos;
+             at = diagnostics.traces.find(kStep, at + 1))
+            ++count;
+        diagnostics.traces.clear();
+        return count;
+    };
+    EXPECT_EQ(bom->Update(), S_OK);
+    const int perUpdate = builds();
+    ASSERT_GT(perUpdate, 0);
+
+    const std::function<HRESULT()> setters[] = {
+        [this] { return bom->SetDeletedProductsMode(2); },
+        [this] { return bom->SetType(1); },
+        [this] { return bom->SetBOMType(0); },
+        [this] { return bom->SetPhantomProductsVisibility(0); },
+        [this] { return bom->SetFakePartsVisibility(1); },
+    };
+    for (const auto& set : setters) {
+        EXPECT_EQ(set(), S_OK);
+        EXPECT_EQ(builds(), perUpdate) << "setter " << &set - setters;
+    }
+    EXPECT_THAT(Rows(), ElementsAre(kTitles, "1|Housing|1", "2|Drive|1", "3|Bolt|4"));
+}
+
 TEST_F(GenBom, PhantomProductsAndFakePartsComeAndGo) {
     drive.SetPhantom();
     gearbox.Add(FakePart("Grease"));

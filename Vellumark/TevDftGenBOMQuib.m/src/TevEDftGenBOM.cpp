@@ -248,12 +248,11 @@ HRESULT TevEDftGenBOM::SetVisibility(HRESULT (TevIDftBOM::*setter)(int), int vis
 HRESULT TevEDftGenBOM::RebuildAndUpdate(BuildMode mode) {
     const TevIReportRep_var rep = RepOf(this);
     if (!rep) return E_UNEXPECTED;
-    const bool built = Check(SUCCEEDED(TevEReportBuild::BuildReport(this, ToInt(mode))));
-    // A build from scratch that fails may have taken the lines away: the update can still bring them back.
-    if (!built && mode == BuildMode::KeepLines) return E_UNEXPECTED;
-
-    const auto tables = DrawingTablesOf(rep);
-    if (tables && !tables->empty()) rep->Update(TevIDrwTableModel_var(tables->front()).get(), 1);
-    TEV_RETURN_IF_FAILED(Update());
-    return built && tables ? S_OK : E_UNEXPECTED;
+    const bool tablesReached = DrawingTablesOf(rep).has_value();
+    if (!Check(SUCCEEDED(TevEReportBuild::BuildAndShow(ReportOf(this), ToInt(mode))))) {
+        // A build from scratch that fails may have taken the lines away: one that keeps them can bring them back.
+        if (mode == BuildMode::FromScratch) Update();
+        return E_UNEXPECTED;
+    }
+    return tablesReached ? S_OK : E_UNEXPECTED;
 }
