@@ -6,6 +6,7 @@
 #include "TevIReportTable.h"
 #include "base/Checks.h"
 #include "base/Drafting.h"
+#include "base/Features.h"
 #include "base/Names.h"
 #include "product/TevProduct.h"
 #include "system/TevError.h"
@@ -48,6 +49,8 @@ HRESULT TevEDftBOMCreationFactory::CreateBOM(const double position[2], const Tev
     TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
 
     bom = made;
-    TEV_REQUIRE_HANDLE(bom, E_UNEXPECTED);
-    return S_OK;
+    if (CheckHandle(bom)) return S_OK;
+    // A bill of material that the program cannot reach is one more for the drafter to find and delete.
+    DiscardAll({DrawingTableOf(table), made});
+    return E_UNEXPECTED;
 }

@@ -40,13 +40,6 @@ TevBaseUnknown_var DrawingTableOrNull(const TevIReportTable_var& table) {
     return model;
 }
 
-/// Deletes what is made and still there, in order: a drawing table goes with its hooks.
-void DiscardAll(std::initializer_list<TevBaseUnknown_var> made) {
-    for (const auto& object : made) {
-        if (object && !object->IsNull()) TevDibProtectedServices::DeleteSpecAndConnection(object);
-    }
-}
-
 HRESULT StampWithVersion(TevISpecObject_var& feature, const char* failure) {
     return CheckWithMessage(TevDftReportServices::AddDftReportVersion(feature) == S_OK, failure) ? S_OK
                                                                                                  : Discard(feature);
@@ -107,14 +100,14 @@ HRESULT TevReportFactoryImpl::InstantiateFeature(const char* lateType, TevISpecO
     return E_UNEXPECTED;
 }
 
-/// Deletes the owner when the component cannot be made.
+/// Deletes the owner when the component cannot be made, and both when the owner cannot hold it.
 HRESULT TevReportFactoryImpl::AddComponent(TevISpecObject_var& owner, const char* attributeName, Creation create) {
     TevISpecObject_var component;
     if (FAILED((this->*create)(component))) return Discard(owner);
     const Attribute attribute(owner, attributeName);
-    TEV_REQUIRE_HANDLE(attribute, E_UNEXPECTED);
-    TEV_REQUIRE_SUCCEEDED(attribute.Put(component), E_UNEXPECTED);
-    return S_OK;
+    if (CheckHandle(attribute) && Check(SUCCEEDED(attribute.Put(component)))) return S_OK;
+    Discard(component);
+    return Discard(owner);
 }
 
 HRESULT TevReportFactoryImpl::CreateReport(TevISpecObject_var& report) {
@@ -211,11 +204,11 @@ HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIRe
     TEV_REQUIRE(columns.widths.Size() == count, E_UNEXPECTED);
 
     const TevIDrwTable_var drawingTable = CreateDrawingTable(position, count);
-    const TevIDrwTableModel_var model = drawingTable;
-    TEV_REQUIRE_HANDLE(model, E_UNEXPECTED);
     TevISpecObject_var feature;
     // A table that cannot show the report would only stand in the drafter's way.
-    ScopeGuard discard([&model, &feature] { DiscardAll({model, feature}); });
+    ScopeGuard discard([&drawingTable, &feature] { DiscardAll({drawingTable, feature}); });
+    const TevIDrwTableModel_var model = drawingTable;
+    TEV_REQUIRE_HANDLE(model, E_UNEXPECTED);
     TEV_RETURN_IF_FAILED(InstantiateFeature("ReportTable", feature, Catalog::kReports));
     const TevIAnnTableAppExtension_var hooks = feature;
     TEV_REQUIRE_HANDLE(hooks, E_UNEXPECTED);
