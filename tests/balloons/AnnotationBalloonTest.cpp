@@ -1,4 +1,5 @@
 // 3D-annotation balloons show a value of the line of the product that they point at.
+#include "TevIReportFactory.h"
 #include "TevITPSBalloonLinkMgt.h"
 #include "scene/Annotations.h"
 #include "support/GenBomTest.h"
@@ -124,6 +125,22 @@ TEST_F(AnnotationBalloon, NamesItsBillOfMaterialWithTheParameterThatBelongsToItU
     EXPECT_EQ(Links()->Unlink(), S_OK);
     EXPECT_EQ(Text(), "?");
     EXPECT_EQ(LinkCount(), 0);
+}
+
+TEST_F(AnnotationBalloon, ShowsThatItIsLostOnceABuildTakesOutItsLine) {
+    model.AddStyle(Style("Default").With("DeletedProducts", "Remove"));
+    const double position[] = {0, 0};
+    TevIReportTable_var table;
+    TevIDftBOM_var inModel;
+    TevIReportFactory_var(model.Object())->CreateBOM(position, gearbox.Reference().get(), table, inModel, "", 1, 0);
+    const TevIDftGenBOM_var own = inModel;
+    EXPECT_EQ(Links()->LinkToReport(own, ""), S_OK);
+    ASSERT_EQ(Text(), "3");
+
+    drive.Remove("Gear");
+    EXPECT_EQ(own->Update(), S_OK);
+    EXPECT_THAT(model.Tables().at(0).Rows(), ElementsAre(kTitles, "1|Housing|1", "2|Shaft|1", "3|Bolt|4"));
+    EXPECT_EQ(Text(), "?");
 }
 
 TEST_F(AnnotationBalloon, WithoutItsDrawableDoesNothing) {

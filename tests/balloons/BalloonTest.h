@@ -64,6 +64,13 @@ protected:
         EXPECT_EQ(Rep()->Update(), S_OK);
     }
 
+    /// Oldest first.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& balloon : view.Balloons()) texts.push_back(balloon.Text());
+        return texts;
+    }
+
     TevIDftGenBalloonsFactory_var Generator() const { return view.Object(); }
     TevListIterator Reps() const { return TevIReport_var(bom)->GetListBalloonsRep(); }
     TevIBalloonsRep_var Rep() const { return Reps().CurrentItem(); }

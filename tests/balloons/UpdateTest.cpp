@@ -2,6 +2,7 @@
 #include "BalloonTest.h"
 #include "TevIBalloonLine.h"
 #include "TevIReportLine.h"
+#include "TevIReports.h"
 #include "drafting/TevText.h"
 #include "knowledge/TevParameters.h"
 
@@ -33,15 +34,49 @@ TEST_F(Updating, BalloonsFollowRenumberingAndLettersAndLoseTheirInstance) {
     Generate();
     drawing.Reopen();
     bom = TevBaseUnknown_var(bom);
+    const Redraws redraws;
     gearbox.Remove("Housing");
     bom->SetNumberingType(1);
     view.Balloons()[1].Delete();
 
-    const Redraws redraws;
     Update();
     EXPECT_THAT(Balloons(), ElementsAre("gone=?", "Cover=B"));
     EXPECT_THAT(redraws.objects, IsSupersetOf({view.Balloons()[0].Object(), view.Balloons()[1].Object()}));
     EXPECT_EQ(Rep()->GetListBalloonLines().Size(), 1);
+}
+
+TEST_F(Updating, EveryBuildBringsTheGeneratedBalloonsInLine) {
+    const std::pair<const char*, std::function<bool()>> builds[] = {
+        {"the drawing's update", [this] { return drawing.Update(); }},
+        {"a program's update", [this] { return bom->Update() == S_OK; }},
+        {"the update of the drawing's reports", [this] {
+             TevListValTevBaseUnknown_var reports;
+             reports.Append(bom);
+             return TevIReports_var(drawing.Object())->UpdateReports(reports) == S_OK;
+         }}};
+    for (const auto& [build, run] : builds) {
+        Draw(Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}}));
+        Generate({.perProduct = false});
+        root.Remove("Housing");
+        EXPECT_TRUE(run()) << build;
+        EXPECT_THAT(Balloons(), ElementsAre("gone=?", "Bolt=1", "Bolt=1", "Cover=2")) << build;
+        EXPECT_TRUE(drawing.IsUpToDate()) << build;
+    }
+}
+
+TEST_F(Updating, BalloonsWaitWhileTheProductIsNotLoaded) {
+    Draw(gearbox);
+    Generate({.perProduct = false});
+    gearbox.Unload();
+    EXPECT_FALSE(drawing.Update());
+    EXPECT_EQ(Rep()->Update(), S_OK);
+    EXPECT_THAT(Texts(), ElementsAre("1", "2", "2", "3"));
+    EXPECT_EQ(Rep()->GetListBalloonLines().Size(), 4);
+
+    gearbox.Unload(false);
+    gearbox.Remove("Housing");
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(Balloons(), ElementsAre("gone=?", "Bolt=1", "Bolt=1", "Cover=2"));
 }
 
 TEST_F(Updating, ABalloonFollowsItsInstanceToAnotherLineWhateverBecomesOfTheOldOne) {
@@ -166,12 +201,12 @@ TEST_F(Updating, ABalloonCannotFollowToALineThatLacksItsRemovedColumn) {
     Generate({.perProduct = false, .column = 2});
     bom->RemoveReportedProperty(2);
     gearbox.Instances("Bolt")[1].Replace(Part("Nut"));
-    bom->Update();
-
-    EXPECT_TRUE(Refused(Link(2), E_UNEXPECTED));
-    EXPECT_EQ(Balloons()[2], "Nut=Bolt");
     Update();
     EXPECT_THAT(TakeFailedChecks(), SizeIs(1));
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=Housing", "Bolt=Bolt", "Nut=?", "Cover=Cover"));
+
+    const Balloon nut = view.Balloons()[2];
+    EXPECT_TRUE(Refused(Rep()->LinkBalloon(AnchorOf(nut), nut.Object(), LineOf(1), 1), E_UNEXPECTED));
     EXPECT_THAT(Balloons(), ElementsAre("Housing=Housing", "Bolt=Bolt", "Nut=?", "Cover=Cover"));
 }
 
@@ -204,12 +239,6 @@ protected:
         Generator()->SetGenerationOption(1);
     }
 
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const Balloon& balloon : view.Balloons()) texts.push_back(balloon.Text());
-        return texts;
-    }
-
     const AlternateDataLevel findNumbersExist;
 };
 
@@ -223,12 +252,23 @@ TEST_F(OwnValues, EachBalloonShowsItsOwnInstancesValueWhenAsked) {
         for (const auto& texts : expected) {
             Generate({.perProduct = false, .column = ++column, .removeFirst = true});
             EXPECT_EQ(Texts(), texts);
+            Update();
+            EXPECT_EQ(Texts(), texts);
             Generate({.perProduct = false, .column = column, .reuse = true});
             EXPECT_EQ(Texts(), texts);
         }
     }
     Generate({.column = 3, .removeFirst = true});
     EXPECT_THAT(Texts(), ElementsAre("left; right; -"));
+}
+
+TEST_F(OwnValues, AReopenedDrawingKeepsThemThroughItsUpdates) {
+    DrawUnits("AllLevels", Part("Unit"));
+    Generate({.perProduct = false, .column = 2});
+    drawing.Reopen();
+    bom = TevBaseUnknown_var(bom);
+    Update();
+    EXPECT_THAT(Texts(), ElementsAre("10", "11", ""));
 }
 
 using WithOldBom = OwnValues;

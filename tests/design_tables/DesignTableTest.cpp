@@ -202,6 +202,43 @@ TEST_F(DesignTable, ParametersWithoutALinkDoNotShiftTheOthers) {
     EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 15));
 }
 
+TEST_F(DesignTable, AParameterWithoutALinkKeepsItsOwnColumnWhenAnotherLeaves) {
+    struct Case {
+        bool withNote;
+        Rows rows;
+        std::vector<double> widths;
+    };
+    const Case cases[] = {
+        {false, {"Size|Head|Length|Pitch", "M6|10|20|1", "M8|13|30|1.25"}, {12, 13, 14, 15}},
+        {true,
+         {"Size|Head|Length|Pitch|Note", "M6|10|20|1|fine", "M8|13|30|1.25|coarse"},
+         {12, 13, 14, 15, kDefaultWidth}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.withNote);
+        Bolts story;
+        story.bolts.InsertColumn(1, "Grade", {"8.8", "10.9"}, Linking::WithoutObject);
+        story.bolts.InsertColumn(3, "Head", {"10", "13"}, Linking::WithoutObject);
+        story.Place();
+        if (expected.withNote) story.Table().InsertColumn(0, {"Note", "fine", "coarse"});
+
+        story.bolts.RemoveColumn("Grade");
+        EXPECT_EQ(story.Updated(), expected.rows);
+        EXPECT_EQ(story.Table().Widths(), expected.widths);
+    }
+}
+
+TEST_F(DesignTable, TwoParametersOfOneNameKeepTheirColumnsBesideTheDraftersOne) {
+    Place();
+    bolts.Parameter("Length")->SetParmName("Size");
+    EXPECT_THAT(Updated(), ElementsAre("Size|Size|Pitch", "M6|20|1", "M8|30|1.25"));
+
+    Table().InsertColumn(2, {"Note", "fine", "coarse"});
+    bolts.AddLine({"M10", "40", "1.5"});
+    EXPECT_THAT(Updated(), ElementsAre("Size|Size|Pitch|Note", "M6|20|1|fine", "M8|30|1.25|coarse", "M10|40|1.5|"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 13, kDefaultWidth));
+}
+
 TEST_F(DesignTable, StoredLinksWithAGapDoNotCostTheWrongColumn) {
     Place();
     placed->ClearParameters();
@@ -292,10 +329,30 @@ TEST_F(DesignTable, OfAnOlderDocumentTakesItsStampAtTheFirstQuestion) {
     EXPECT_EQ(TevIBuild_var(older)->GetMetaObject(), TevEDesignTableFeatBuild::MetaObject());
     EXPECT_EQ(TevEDesignTableFeatBuild::BuildDesignTableFeat(nullptr, 0), S_OK);
     EXPECT_EQ(TevEDesignTableFeatBuild::BuildDesignTableFeat(older, 0), S_OK);
+    EXPECT_TRUE(observable->IsUpToDate());
     const TevISpecAttrAccess_var attributes = older;
     const int changes = TevISpecObject_var(bolts.Object())->GetModificationCount() +
                         TevISpecObject_var(bolts.Object()->GetSheet())->GetModificationCount();
-    EXPECT_EQ(attributes->GetString(attributes->GetAttrKey("TimeStamp"), 0).Bytes(), std::to_string(changes));
+    const std::string stamp = attributes->GetString(attributes->GetAttrKey("TimeStamp"), 0).Bytes();
+    EXPECT_THAT(stamp, StartsWith(std::to_string(changes) + ";"));
+
+    // A stamp of the changes alone, as older documents hold, reads as out of date once.
+    attributes->SetString(attributes->GetAttrKey("TimeStamp"), std::to_string(changes), 0);
+    EXPECT_FALSE(observable->IsUpToDate());
+}
+
+TEST_F(DesignTable, ShowsARenamedParameterUnderItsNewName) {
+    Place();
+    bolts.Parameter("Length")->SetParmName("Shank");
+    EXPECT_THAT(Updated(), ElementsAre("Size|Shank|Pitch", "M6|20|1", "M8|30|1.25"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 13));
+
+    // A character moved from one name to the next, whatever it is, is a change.
+    bolts.Parameter("Size")->SetParmName("Thread;");
+    EXPECT_THAT(Updated(), ElementsAre("Thread;|Shank|Pitch", "M6|20|1", "M8|30|1.25"));
+    bolts.Parameter("Size")->SetParmName("Thread");
+    bolts.Parameter("Length")->SetParmName(";Shank");
+    EXPECT_THAT(Updated(), ElementsAre("Thread|;Shank|Pitch", "M6|20|1", "M8|30|1.25"));
 }
 
 TEST_F(DesignTable, NeverPassesForUpToDateWhenTheHostFailsABuildAndTheNextOneMendsIt) {
@@ -321,6 +378,10 @@ TEST_F(DesignTable, NeverPassesForUpToDateWhenTheHostFailsABuildAndTheNextOneMen
             EXPECT_GE(calls, failing);
         }
         TakeFailedChecks();
+        if (getenv("DBG")) {
+            for (auto& r : story.Table().Rows()) std::cerr << "  " << r << "\n";
+            std::cerr << "links " << story.Links().Size() << "\n";
+        }
 
         if (FAILED(result)) {
             EXPECT_FALSE(story.drawing.IsUpToDate());
@@ -369,6 +430,27 @@ TEST_F(DesignTable, LeavesTheListOfAReopenedDrawingOnceTheHostHasAskedWhetherItI
 
     Table().Delete();
     EXPECT_EQ(Listed().Size(), 0);
+}
+
+TEST_F(DesignTable, LeavesTheListOfAReopenedDrawingWhoseTableWasDeletedBeforeTheHostAsked) {
+    enum class Edit { DeleteFirstTable, DeleteSecondTable, TakeSecondTableOut };
+    for (const Edit edit : {Edit::DeleteFirstTable, Edit::DeleteSecondTable, Edit::TakeSecondTableOut}) {
+        SCOPED_TRACE(static_cast<int>(edit));
+        Bolts story;
+        story.Place();
+        const TevBaseUnknown_var second = story.Bare("DesignTableAppExtn");
+        ASSERT_EQ(story.Navig()->AddAppExtn(second), S_OK);
+        if (edit == Edit::TakeSecondTableOut) {
+            ASSERT_EQ(story.Navig()->RemoveAppExtn(second.get()), S_OK);
+        }
+        story.drawing.Reopen();
+
+        if (edit == Edit::DeleteFirstTable) story.Table().Delete();
+        if (edit != Edit::DeleteFirstTable) Delete(second);
+        EXPECT_THAT(story.Listed(), ElementsAre(story.placed));
+        EXPECT_TRUE(story.drawing.IsUpToDate());
+        EXPECT_EQ(story.Listed().Size(), edit == Edit::TakeSecondTableOut ? 1 : 0);
+    }
 }
 
 TEST_F(DesignTable, UnsubscribingRemovesEveryCallback) {

@@ -142,6 +142,28 @@ TEST_F(Reports, AnUpdateGoesOnAfterAReportThatFails) {
     EXPECT_EQ(Holder()->UpdateReports({ofPump.Object()}), S_OK);
 }
 
+TEST_F(Reports, AnUpdateRefreshesEachTableOfAReportOnce) {
+    const Bom bom = InsertBom(Assembly("Gearbox", {{Part("A")}, {Part("B")}, {Part("C")}, {Part("D")}}));
+    SplitTable(bom.ReportTables().back(), 2);
+    SplitTable(bom.ReportTables().back(), 4);
+    int cells = 0;
+    for (int table = 1; table <= 3; ++table) cells += bom.Table(table).RowCount() * bom.Table(table).ColumnCount();
+    int refreshed = 0;
+    const scene::Redraws redraws;
+    {
+        const scene::ScopedFaults counter([&refreshed](std::string_view call) {
+            refreshed += call == "RefreshParmLinks" ? 1 : 0;
+            return false;
+        });
+        EXPECT_EQ(Holder()->UpdateReports({bom.Object()}), S_OK);
+    }
+
+    EXPECT_EQ(refreshed, cells);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|A|1", "2|B|1", "3|C|1", "4|D|1"));
+    for (int table = 1; table <= 3; ++table) EXPECT_THAT(redraws.objects, Contains(bom.Table(table).Object()));
+    EXPECT_TRUE(IsUpToDate(bom));
+}
+
 TEST_F(Reports, ATableThatCouldNotBeRefreshedDoesNotReadAsUpToDate) {
     const Bom bom = InsertBom(pump);
     pump.Add(Part("Plug"));

@@ -307,7 +307,26 @@ TEST_F(BillOfMaterial, AFreeBalloonStaysWithItsReportAfterItsLineIsTakenOut) {
     Update(showing);
 
     EXPECT_EQ(ItemRows(showing)[1], "B|Bolt M6|4");
-    EXPECT_EQ(balloon.Text(), "2") << "the number of the line that it was linked to";
+    EXPECT_EQ(balloon.Text(), "?") << "the number of its line went to the cover";
+}
+
+TEST_F(BillOfMaterial, AFreeBalloonWhoseLineIsTakenOutShowsThatItIsLostUntilALineTracksItsPart) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}, {"PhantomProducts", "No"}});
+    const auto onHousing = AddBalloon(drawing, bom, gearbox.Leaves().front(), {"ItemNumber"});
+    const auto onBolt = AddBalloon(drawing, bom, FirstBolt(), {"V_Name"});
+
+    gearbox.Remove("Housing");
+    bolt.SetPhantom();
+    Update(bom);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Cover|1"));
+    EXPECT_EQ(onHousing.Text(), "?");
+    EXPECT_EQ(onBolt.Text(), "?");
+
+    bolt.SetPhantom(false);
+    Update(bom);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Cover|1", "2|Bolt M6|4"));
+    EXPECT_EQ(onHousing.Text(), "?");
+    EXPECT_EQ(onBolt.Text(), "Bolt M6");
 }
 
 TEST_F(Lines, AProvisionalNumberFailsTheBuildOnlyInAFreeBalloonAndLeavesTheTableRight) {

@@ -4,7 +4,6 @@
 #include <random>
 #include <unordered_map>
 
-#include "TevIBalloonsRep.h"
 #include "drafting/TevGenBOM.h"
 #include "scene/GeneratedViews.h"
 #include "support/BomTest.h"
@@ -326,7 +325,8 @@ private:
                   surprises);
         EXPECT_TRUE(IsUpToDate());
         changedSheet_ = true;
-        UpdateBalloons();
+        // The build itself brings the generated balloons in line.
+        CheckBalloons();
     }
 
     void UpdateDrawing() {
@@ -542,14 +542,6 @@ private:
         for (const auto& object : made) {
             const scene::Balloon balloon(object);
             balloons_.push_back({balloon, drawn.at(AnchorOf(balloon))});
-        }
-        CheckBalloons();
-    }
-
-    void UpdateBalloons() {
-        if (balloons_.empty()) return;
-        for (auto reps = bom_->Report()->GetListBalloonsRep(); !reps.IsDone(); ++reps) {
-            EXPECT_EQ(TevIBalloonsRep_var(reps.CurrentItem())->Update(), S_OK);
         }
         CheckBalloons();
     }

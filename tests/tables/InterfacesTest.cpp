@@ -90,11 +90,11 @@ TEST_F(ReportTableTest, TheUserRemovesOnlyWhatShowsNothingOfTheReport) {
     const scene::Table second = bom.Table(2);
     for (const int position : {1, 1, 0}) second.InsertColumn(position);
     EXPECT_FALSE(second.RemoveColumn(4)) << "it shows a property, though the first table has no such column";
-    EXPECT_TRUE(second.RemoveColumn(5));
+    EXPECT_FALSE(second.RemoveColumn(5)) << "the user's column stays as in the first table, which has no fifth";
 
     AddParts("G");
     EXPECT_EQ(Sheet(), "1A 2B 3C / 4D 5E 6F 7G");
-    EXPECT_EQ(Titles(2), "||ItemNumber|V_Name");
+    EXPECT_EQ(Titles(2), "||ItemNumber|V_Name|");
 }
 
 TEST_F(ReportTableTest, AResizedColumnBecomesTheWidthOfItsPropertyInEveryTable) {
@@ -133,6 +133,17 @@ TEST_F(Representation, ListsItsTablesInItemOrderAndKeepsThemOverAReopening) {
     drawing.Reopen();
     AddParts("G");
     EXPECT_EQ(Sheet(), "1A 2B / 3C 4D / 5E 6F / 7G");
+}
+
+TEST_F(Representation, RefusesATableThatAnotherBillOfMaterialShows) {
+    const Bom other = InsertBomOf(Assembly("Crate", {{Part("X")}, {Part("Y")}}));
+    EXPECT_TRUE(Refused(other.Rep()->AddReportTable(ReportTable()), E_INVALIDARG));
+    EXPECT_EQ(other.ReportTables().size(), 1U);
+
+    Update(other);
+    EXPECT_THAT(ItemRows(other), ElementsAre("1|X", "2|Y"));
+    EXPECT_EQ(Sheet(), "1A 2B 3C 4D 5E 6F");
+    EXPECT_TRUE(IsUpToDate(bom));
 }
 
 TEST_F(Representation, EditsTheRowsOfItsFirstTableOnRequest) {
@@ -308,6 +319,25 @@ TEST_F(TableDeletion, IsHeardInAReopenedDrawingOnceTheHostHasAskedWhetherItIsUpT
     bom.Table(2).Delete();
     EXPECT_EQ(ReportCount(), 0) << "what is left of the bill of material must not pass for the whole of it";
     EXPECT_EQ(TableCount(), 0);
+}
+
+TEST_F(TableDeletion, MadeInAReopenedDrawingIsHeardWhenTheHostNextAsksAboutIt) {
+    const struct {
+        bool split;
+        int deleted;
+    } cases[] = {{false, 1}, {true, 1}, {true, 3}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "table " << test.deleted << (test.split ? " of three" : " alone"));
+        StartOver();
+        if (test.split) SplitAt({3, 5});
+        const int listed = ReportCount();
+        drawing.Reopen();
+
+        bom.Table(test.deleted).Delete();
+        drawing.IsUpToDate();
+        EXPECT_EQ(ReportCount(), listed - 1) << "what is left must not pass for the whole bill of material";
+        EXPECT_EQ(TableCount(), 0);
+    }
 }
 
 TEST_F(TableDeletion, IsHeardOnceAndNotConfusedWithAnotherEvent) {

@@ -143,6 +143,28 @@ TEST_P(Tables, EveryTableFollowsTheColumnsAroundItsOwnUsersColumns) {
     EXPECT_EQ(TevIProperty_var(bom.Table(2).Object())->GetProperty("ColumnIDs", stored), S_FALSE);
 }
 
+TEST_P(Tables, ALaterTableOfAnOlderDocumentTakesTheColumnsThatItShowsAsItsOwn) {
+    SplitAt({4});
+    // Older documents kept no ids for the columns of a later table.
+    TevIProperty_var(bom.Table(2).Object())->RemoveProperty("LocalColumnIDs");
+    drawing.Reopen();
+    InsertUserColumn(2, {"Mine", "a", "b", "c"}, 1);
+
+    AddParts("G");
+    EXPECT_EQ(Sheet(), "1aA 2bB 3cC / 4D 5E 6F 7G");
+    InsertBlankLine(5);
+    MoveLine(8, 4);
+    RemoveLine(6);
+    EXPECT_EQ(Sheet(), "1aA 2bB 3cC / 4G 5D 6E 7F");
+
+    InsertUserColumn(1, {"Yours", "d"}, 2);
+    SetColumns({"V_Name", "ItemNumber"});
+    AddParts("H");
+    EXPECT_EQ(Titles(1), "V_Name|Mine|ItemNumber");
+    EXPECT_EQ(Titles(2), "Yours|V_Name|ItemNumber");
+    EXPECT_EQ(Sheet(), "Aa1 Bb2 Cc3 / dG4 D5 E6 F7 H8");
+}
+
 TEST_P(Tables, APropertyShownTwiceKeepsBothTitles) {
     bom.Report()->SetReportedProperties({"V_Name", "ItemNumber", "V_Name"}, {"Name", "ItemNumber", "Again"},
                                         {30, 30, 30});

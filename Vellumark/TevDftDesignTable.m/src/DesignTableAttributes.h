@@ -9,6 +9,9 @@ inline constexpr const char* kParameters = "ParameterIDList";
 inline constexpr const char* kInsertedColumns = "InsertColList";
 inline constexpr const char* kNavig = "DesignTableAppExtnNavig";
 inline constexpr const char* kAppExtensions = "DesignTableAppExtnList";
+/// Of the navigation feature: how many application extensions it listed when the library last saw the list.
+/// The list forgets a drawing table that is deleted, also while nobody listens.
+inline constexpr const char* kAppExtensionCount = "DesignTableAppExtnCount";
 }  // namespace DesignTableAttribute
 
 /// Answers what `use` does with an attribute, or `whenAbsent` when the feature lacks it. A feature whose
@@ -35,4 +38,19 @@ inline HRESULT ReadAppExtensions(const TevBaseUnknown_var& navig, TevListValTevB
         extensions = list.Features();
         return S_OK;
     });
+}
+
+/// Remembers how many application extensions the navigation feature lists. A count too low only misses a
+/// deletion that nobody heard; one too high would take the design table out of its view's list for nothing.
+inline HRESULT RememberAppExtensionCount(const TevBaseUnknown_var& navig, int count,
+                                         SourceLine where = SourceLine::Here()) {
+    const auto stored = Attribute::Ensure(navig, DesignTableAttribute::kAppExtensionCount, AttributeKind::Integer);
+    return CheckHandle(stored, where) && Check(SUCCEEDED(stored.SetInteger(count)), where) ? S_OK : E_UNEXPECTED;
+}
+
+/// Whether the navigation feature lists fewer application extensions than when the library last saw its list:
+/// their drawing tables were deleted since. A document that never counted had placed one drawing table.
+inline bool HasLostAppExtensions(const TevBaseUnknown_var& navig, int listed) {
+    const Attribute stored(navig, DesignTableAttribute::kAppExtensionCount);
+    return listed < (stored ? stored.Integer() : 1);
 }

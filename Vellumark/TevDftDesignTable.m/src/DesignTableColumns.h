@@ -1,6 +1,8 @@
 // The columns of a drawing table while a build rearranges them.
 #pragma once
 
+#include <unordered_set>
+
 #include "TevDftDesignTable.m/src/DesignTableContent.h"
 
 /// A column is known by the link of its parameter, and takes its formatting along when it moves. Columns that the
@@ -16,7 +18,11 @@ public:
     HRESULT Arrange();
 
 private:
-    HRESULT RecogniseByHeaders();
+    HRESULT RecogniseByHeaders(bool titled);
+    /// Whether the table's column at `position` is that of the content's parameter of `column`.
+    bool Shows(int position, int column) const;
+    /// Whether the content still has the parameter of the table's column at `position`.
+    bool IsShown(int position) const;
     HRESULT RemoveDropped();
     HRESULT Place(int column);
     HRESULT Remove(int column);
@@ -25,6 +31,9 @@ private:
     TevIDrwTableModel_var model_;
     const DesignTableContent& content_;
     TevListValTevBaseUnknown_var& links_;  ///< One for each of the table's first columns.
+    TevListValTevUnicodeString titles_;    ///< The header of each of those columns after the last build.
+    std::unordered_set<TevBaseUnknown_var> shownLinks_;
+    std::unordered_set<TevUnicodeString> shownUnlinked_;  ///< The names of the parameters without a link.
     int columnCount_ = 0;
 };
 

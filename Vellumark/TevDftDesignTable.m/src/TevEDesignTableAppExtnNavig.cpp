@@ -14,7 +14,9 @@ HRESULT TevEDesignTableAppExtnNavig::AddAppExtn(TevIDesignTableAppExtn_var exten
     TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
     // A drawing table that is not listed would never be built again.
     TEV_RETURN_IF_FAILED(WithAttribute(this, kAppExtensions, S_OK, [&](const Attribute& list) {
-        return Check(SUCCEEDED(list.Put(feature))) ? S_OK : E_UNEXPECTED;
+        if (!Check(SUCCEEDED(list.Put(feature)))) return E_UNEXPECTED;
+        RememberAppExtensionCount(this, list.Size());
+        return S_OK;
     }));
 
     TevIDftDesignTable_var designTable;
@@ -29,7 +31,10 @@ HRESULT TevEDesignTableAppExtnNavig::RemoveAppExtn(TevBaseUnknown* extension) {
     const TevISpecObject_var feature = extension;
     TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
     return WithAttribute(this, kAppExtensions, S_OK, [&](const Attribute& list) {
-        if (list.Locate(feature)) TEV_REQUIRE_SUCCEEDED(list.Remove(feature), E_UNEXPECTED);
+        if (!list.Locate(feature)) return S_OK;
+        // Counted out first, since it leaves with no drawing table deleted.
+        TEV_RETURN_IF_FAILED(RememberAppExtensionCount(this, list.Size() - 1));
+        TEV_REQUIRE_SUCCEEDED(list.Remove(feature), E_UNEXPECTED);
         return S_OK;
     });
 }

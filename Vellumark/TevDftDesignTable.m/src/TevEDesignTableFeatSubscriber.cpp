@@ -24,6 +24,12 @@ HRESULT TevEDesignTableFeatSubscriber::Subscribe() {
 
     TevListValTevBaseUnknown_var extensions;
     TEV_RETURN_IF_FAILED(ReadAppExtensions(navig, extensions));
+    // Nobody listened before, as in a document just reopened: a drawing table deleted meanwhile has the effect
+    // that its deletion would have had.
+    if (HasLostAppExtensions(navig, extensions.Size())) {
+        OnDeleted();
+        RememberAppExtensionCount(navig, extensions.Size());
+    }
     Listen(extensions);
     return S_OK;
 }

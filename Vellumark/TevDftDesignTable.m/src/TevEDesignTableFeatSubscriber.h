@@ -9,7 +9,8 @@ public:
     static constexpr TevClassInfo kClass{
         "TevEDesignTableFeatSubscriber", ENUMTypeOfClass::DataExtension, {"DesignTableFeat"}};
 
-    /// Listens to the application extensions listed now. While subscribed it does nothing.
+    /// Listens to the application extensions listed now, after taking the design table out of its view's list
+    /// when drawing tables were deleted while nobody listened. While subscribed it does nothing.
     HRESULT Subscribe();
     HRESULT Unsubscribe();
 

@@ -14,6 +14,19 @@ HRESULT AddModifications(const TevISpecObject_var& feature, std::uint32_t& sum) 
     return S_OK;
 }
 
+/// What the header row would show, each header after its length so that no two rows of headers give one text.
+TevUnicodeString Headers(const TevIDesignTable_var& knowledgeTable) {
+    TevUnicodeString headers;
+    for (const TevUnicodeString& name : knowledgeTable->GetColumnNames()) {
+        const TevIKveParm_var parameter = knowledgeTable->FindParameter(0, name);
+        const TevUnicodeString header = parameter ? parameter->GetParmName() : "";
+        TevUnicodeString length;
+        length.BuildFromNum(static_cast<int>(header.Bytes().size()));
+        headers += ";" + length + ":" + header;
+    }
+    return headers;
+}
+
 /// A reopened document has dropped the subscription, and the host asks whether the design table is up to date
 /// first, at every update. Unheard, the deletion of its drawing table would leave it in its view's list.
 void ListenToItsDrawingTables(const TevBaseUnknown_var& designTable) {
@@ -34,7 +47,10 @@ HRESULT TevEDesignTableFeatUpdateObservable::ComputeStamp(const TevIDftDesignTab
     std::uint32_t sum = 0;
     TEV_RETURN_IF_FAILED(AddModifications(knowledgeTable, sum));
     if (const auto sheet = knowledgeTable->GetSheet()) TEV_RETURN_IF_FAILED(AddModifications(sheet, sum));
-    stamp.BuildFromNum(static_cast<int>(sum));
+    // A renamed parameter counts no change of the knowledge table, yet its column must show the new name.
+    TevUnicodeString counted;
+    counted.BuildFromNum(static_cast<int>(sum));
+    stamp = counted + Headers(knowledgeTable);
     return S_OK;
 }
 

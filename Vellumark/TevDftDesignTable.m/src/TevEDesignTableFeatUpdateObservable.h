@@ -11,8 +11,9 @@ public:
     static constexpr TevClassInfo kClass{
         "TevEDesignTableFeatUpdateObservable", ENUMTypeOfClass::CodeExtension, {"DesignTableFeat"}};
 
-    /// The sum of the modification counts of the knowledge table and its sheet, in decimal. `stamp` is untouched
-    /// on failure, and also, with S_OK, when the knowledge table is gone.
+    /// The sum of the modification counts of the knowledge table and its sheet, in decimal, followed by the
+    /// headers that its columns would show. `stamp` is untouched on failure, and also, with S_OK, when the
+    /// knowledge table is gone.
     static HRESULT ComputeStamp(const TevIDftDesignTable_var& designTable, TevUnicodeString& stamp);
 
     bool IsUpToDate() override;

@@ -61,8 +61,9 @@ HRESULT BalloonGeneration::Plan(const TevIHlrView_var& geometry) {
 
     BalloonSelection selection(request_, settings_, items_ ? &*items_ : nullptr);
     BalloonLabelling labelling(view_, request_, settings_);
+    // The set's later updates must write what its balloons are made to show now.
+    if (request_.rep) request_.rep->SetGenerationOption(request_.generationOption);
     if (request_.reuse) {
-        request_.rep->SetGenerationOption(request_.generationOption);
         TEV_RETURN_IF_FAILED(request_.rep->Update());
         TEV_RETURN_IF_FAILED(selection.SkipBallooned(request_.rep));
     }
@@ -92,7 +93,7 @@ HRESULT BalloonGeneration::Plan(const TevIHlrView_var& geometry) {
 /// One balloon that fails does not stop the others. One that cannot be recorded does: no update would reach it.
 HRESULT BalloonGeneration::CreateBalloons() {
     std::optional<BalloonLinker> linker;
-    if (items_ && request_.ShowsOwnValues()) linker.emplace(*items_, request_.property, true);
+    if (items_ && request_.ShowsOwnValues()) linker.emplace(*items_, request_.property, OwnValues::Yes);
 
     HRESULT result = S_OK;
     for (const BalloonPlace& place : frame_.OrderBalloonsAroundView(attachPoints_)) {

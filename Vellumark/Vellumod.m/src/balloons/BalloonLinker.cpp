@@ -17,6 +17,8 @@ HRESULT BalloonLinker::Link(const BalloonRecord& record, const TevIReportLine_va
     const TevListValTevIKveParm_var linked = LinkedParameters(text);
     const bool isPhantomLabel = record.phantomMark && !record.reportLine;
     if (linked.Size() > 1 || (text->GetLinks().IsEmpty() && !isPhantomLabel)) return S_OK;
+    const bool staysOnItsLine = linked.Size() == 1 && linked[1] == parameter;
+    if (ownValues_ == OwnValues::AsShown && staysOnItsLine) return S_OK;
 
     TEV_RETURN_IF_FAILED(ShowInBalloon(record.balloon, parameter, linked.IsEmpty() ? nullptr : linked[1]));
     const HRESULT result = ShowOwnValue(record.balloon, record.instance, reportLine);
@@ -26,7 +28,8 @@ HRESULT BalloonLinker::Link(const BalloonRecord& record, const TevIReportLine_va
 
 HRESULT BalloonLinker::ShowOwnValue(const TevIDftBalloon_var& balloon, const TevIDftLinkableObject_var& instance,
                                     const TevIReportLine_var& reportLine) {
-    const auto value = ownValues_ ? items_.OwnValue(instance, reportLine, property_) : std::nullopt;
+    const bool wanted = ownValues_ == OwnValues::Yes;
+    const auto value = wanted ? items_.OwnValue(instance, reportLine, property_) : std::nullopt;
     if (value) TEV_REQUIRE_SUCCEEDED(balloon->SetText(*value), E_UNEXPECTED);
     return S_OK;
 }

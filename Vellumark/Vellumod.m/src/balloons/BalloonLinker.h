@@ -3,11 +3,18 @@
 
 #include "balloons/ItemFinder.h"
 
+/// Which of its line's values a balloon shows.
+enum class OwnValues {
+    No,   ///< The line's own.
+    Yes,  ///< Its instance's share of it.
+    /// What it shows, as long as it stays with its line: its set was loaded since it was told which.
+    AsShown,
+};
+
 /// Lives for one call.
 class BalloonLinker {
 public:
-    /// With `ownValues`, a balloon shows its own instance's share of the line's value.
-    BalloonLinker(ItemFinder& items, TevUnicodeString property, bool ownValues)
+    BalloonLinker(ItemFinder& items, TevUnicodeString property, OwnValues ownValues)
         : items_(items), property_(std::move(property)), ownValues_(ownValues) {}
 
     /// Binds the balloon line to `reportLine`, and the text too unless the user has made it their own.
@@ -21,5 +28,5 @@ public:
 private:
     ItemFinder& items_;
     TevUnicodeString property_;
-    bool ownValues_;
+    OwnValues ownValues_;
 };

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kLostText = "?";
-
 TevUnicodeString TextOf(const BalloonRecord& record) {
     TevUnicodeString text;
     record.balloon->GetText(text);
@@ -24,7 +22,7 @@ void Write(const BalloonRecord& record, const TevUnicodeString& text) {
 }  // namespace
 
 void MarkLost(const TevIBalloonsRep_var& rep, const BalloonRecord& record) {
-    Write(record, kLostText);
+    ShowLost(record.balloon);
     rep->RemoveBalloonLine(record.line);
 }
 

@@ -14,7 +14,7 @@ class BalloonUpdate {
 public:
     struct Options {
         TevUnicodeString property;
-        bool ownValues = false;
+        OwnValues ownValues = OwnValues::No;
         bool phantomBalloons = false;
     };
 

@@ -1,6 +1,7 @@
 // Keeps the options and the lines of a "BalloonsRep" feature, and answers for its balloons.
 #include "balloons/TevEBalloonsRep.h"
 
+#include "TevIDftBOM.h"
 #include "base/Attribute.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
@@ -191,7 +192,9 @@ HRESULT TevEBalloonsRep::ReadOptions(const TevIReport_var& report, BalloonUpdate
     TEV_RETURN_IF_FAILED(GetNbBalloons(perInstance));
     TEV_RETURN_IF_FAILED(GetPhantomPrd(phantomBalloons));
     TEV_RETURN_IF_FAILED(GetAttrInBalloon(options.property));
-    options.ownValues = perInstance && generationOption_;
+    OwnValues told = OwnValues::AsShown;
+    if (generationOption_) told = *generationOption_ ? OwnValues::Yes : OwnValues::No;
+    options.ownValues = perInstance ? told : OwnValues::No;
     options.phantomBalloons = phantomBalloons;
     return ResolveProperty(report, options.property);
 }
@@ -217,15 +220,16 @@ HRESULT TevEBalloonsRep::LinkBalloon(const TevIDftLinkableObject_var& instance, 
     return BalloonLinker(items, options.property, options.ownValues).Link(record, item.line);
 }
 
-/// Answers the records that still have their balloon and their instance.
-std::vector<BalloonRecord> TevEBalloonsRep::DropDeadLines() {
+/// Answers the records that still have their balloon and their instance. While the product is not loaded,
+/// an instance under it reads as gone, but its balloon is kept for when it is back.
+std::vector<BalloonRecord> TevEBalloonsRep::DropDeadLines(bool productLoaded) {
     std::vector<BalloonRecord> living;
     for (const auto& line : Each<TevIBalloonLine>(GetListBalloonLines())) {
         const BalloonRecord record(line);
         if (!record.balloon) {
             RemoveBalloonLine(line);
         } else if (!record.instance) {
-            MarkLost(this, record);
+            if (productLoaded) MarkLost(this, record);
         } else {
             living.push_back(record);
         }
@@ -234,9 +238,13 @@ std::vector<BalloonRecord> TevEBalloonsRep::DropDeadLines() {
 }
 
 HRESULT TevEBalloonsRep::Update() {
-    const std::vector<BalloonRecord> records = DropDeadLines();
     TevIReport_var report;
-    TEV_RETURN_IF_FAILED(GetReport(report));
+    const HRESULT found = GetReport(report);
+    const TevIDftBOM_var bom = report;
+    bool productLoaded = true;
+    if (bom) bom->IsPointedRootProductLoaded(productLoaded);
+    const std::vector<BalloonRecord> records = DropDeadLines(productLoaded);
+    TEV_RETURN_IF_FAILED(found);
     if (!IsBillOfMaterial(report)) return S_OK;
 
     // With guessed settings, balloons would be bound to the wrong lines.

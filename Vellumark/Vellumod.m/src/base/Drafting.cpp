@@ -47,6 +47,12 @@ HRESULT ShowInBalloon(const TevIDftBalloon_var& balloon, const TevIKveParm_var& 
     return S_OK;
 }
 
+HRESULT ShowLost(const TevIDftBalloon_var& balloon) {
+    TEV_REQUIRE_SUCCEEDED(balloon->SetText("?"), E_UNEXPECTED);
+    Redraw(balloon);
+    return S_OK;
+}
+
 void ListBalloons(const TevListValTevBaseUnknown_var& views, TevListValTevBaseUnknown_var& balloons) {
     for (const auto& view : Each<TevIDftView>(views)) {
         Check(SUCCEEDED(view->GetComponents(IID_TevIDftBalloon, balloons)));

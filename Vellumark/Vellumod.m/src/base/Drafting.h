@@ -41,6 +41,10 @@ TevListValTevIKveParm_var LinkedParameters(const TevIDrwParmLinks_var& text);
 HRESULT ShowInBalloon(const TevIDftBalloon_var& balloon, const TevIKveParm_var& parameter,
                       const TevIKveParm_var& former = nullptr);
 
+/// Shows "?" where the balloon can no longer tell its value. Its links stay listed, so that a later relink still
+/// finds what it showed. E_UNEXPECTED when the host refuses the text.
+HRESULT ShowLost(const TevIDftBalloon_var& balloon);
+
 /// Appends the balloons of each view. A view whose balloons cannot be listed is reported and skipped.
 void ListBalloons(const TevListValTevBaseUnknown_var& views, TevListValTevBaseUnknown_var& balloons);
 

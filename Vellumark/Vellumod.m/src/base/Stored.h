@@ -8,6 +8,7 @@ inline constexpr const char* kLines = "ListReportLines";
 inline constexpr const char* kTrackers = "ListInstanceTracker";
 inline constexpr const char* kNumbering = "Numbering";
 inline constexpr const char* kRep = "ReportRep";
+inline constexpr const char* kBalloonSets = "ListBalloonsRep";
 
 // On a line
 inline constexpr const char* kProduct = "AssociatedComponent";

@@ -1,6 +1,9 @@
 // Keeps the reports of a holder in one list, and links and styles each bill of material that joins it.
 #include "drawing/TevEDrwReports.h"
 
+#include <utility>
+#include <vector>
+
 #include "TevEReportBuild.h"
 #include "TevIDftBOM.h"
 #include "TevIReport.h"
@@ -123,11 +126,15 @@ bool RefreshTables(const TevIReport_var& report) {
     const TevIReportRep_var rep = RepOf(report);
     if (!rep) return false;
 
+    std::vector<std::pair<TevIReportTable_var, TevIDrwTableModel_var>> shown;
     for (const auto& table : Each<TevIReportTable>(rep->GetReportTables())) {
         TevIDrwTableModel_var model;
         table->GetTableModel(model);
-        if (!CheckHandle(model)) continue;
-        if (FAILED(rep->Update(model.get(), 0))) return false;
+        if (CheckHandle(model)) shown.emplace_back(table, model);
+    }
+    // Any one of its tables has the representation refresh them all.
+    if (!shown.empty() && FAILED(rep->Update(shown.front().second.get(), 0))) return false;
+    for (const auto& [table, model] : shown) {
         Redraw(table);
         Redraw(model);
     }

@@ -33,6 +33,21 @@ TevISpecObject_var ReportOf(const TevIReportLine_var& line) {
     return nullptr;
 }
 
+/// Those of the views of a drawing or a layout, or those that show the 3D annotations of an annotation view.
+TevListValTevBaseUnknown_var BalloonsOf(const TevISpecObject_var& holder) {
+    TevListValTevBaseUnknown_var balloons;
+    if (TevIDrawing_var drawing = holder) {
+        TevEReportBuild::GetComponentsFromDocument(drawing, balloons);
+    } else if (TevIMBDView_var(holder)) {
+        for (const auto& elements : All<TevIViewElements>(holder->ListComponents())) {
+            TevListValTevISpecObject_var shown;
+            if (elements) Check(SUCCEEDED(elements->ListElements(IID_TevIDftBalloon, shown)));
+            for (const auto& balloon : shown) balloons.Append(balloon);
+        }
+    }
+    return balloons;
+}
+
 }  // namespace
 
 FreeBalloons::Lines FreeBalloons::LinesOf(const TevIReport_var& report) {
@@ -43,15 +58,11 @@ FreeBalloons::Lines FreeBalloons::LinesOf(const TevIReport_var& report) {
 HRESULT FreeBalloons::Relink() {
     const TevISpecObject_var holder = FatherOf(report_);
     TEV_REQUIRE_HANDLE(holder, E_UNEXPECTED);
-    TevIDrawing_var drawing = holder;
-    if (!drawing) return S_OK;
     TevListValTevBaseUnknown_var reports;
-    if (const TevIReports_var list = drawing) list->ListReports(reports);
+    if (const TevIReports_var list = holder) list->ListReports(reports);
     isSoleReport_ = reports.Size() <= 1;
 
-    TevListValTevBaseUnknown_var balloons;
-    TevEReportBuild::GetComponentsFromDocument(drawing, balloons);
-    for (const auto& balloon : Each<TevIDftBalloon>(balloons)) TEV_RETURN_IF_FAILED(Relink(balloon));
+    for (const auto& balloon : Each<TevIDftBalloon>(BalloonsOf(holder))) TEV_RETURN_IF_FAILED(Relink(balloon));
     return S_OK;
 }
 
@@ -87,5 +98,7 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
         Redraw(balloon);
         return S_OK;
     }
+    // The number of a line that was taken out is another item's by now, or soon.
+    if (!FatherOf(owner)) TEV_RETURN_IF_FAILED(ShowLost(balloon));
     return S_FALSE;
 }

@@ -5,7 +5,8 @@
 #include "base/TrackerIndex.h"
 #include "drafting/TevText.h"
 
-/// One pass over the balloons that the user has placed by hand and linked to a value of a report's line.
+/// One pass over the balloons that the user has placed by hand, or that show 3D annotations, and that are linked
+/// to a value of a report's line.
 class FreeBalloons {
 public:
     using Lines = std::unordered_set<TevBaseUnknown_var>;

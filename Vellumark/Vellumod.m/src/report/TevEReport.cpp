@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kBalloonsReps = "ListBalloonsRep";
 constexpr TextOption kNoValueSymbol{"NoValueSymbol", kDefaultNoValueSymbol};
 constexpr TextOption kNoMaterialLabel{"NoMaterialLabel", kDefaultNoMaterialLabel};
 
@@ -117,7 +116,7 @@ int HighestItemNumber(TevIReport& report) {
 
 TevListIterator TevEReport::GetListReportLines() { return IterateAttribute(this, Stored::kLines); }
 TevListIterator TevEReport::GetListInstanceTracker() { return IterateAttribute(this, Stored::kTrackers); }
-TevListIterator TevEReport::GetListBalloonsRep() { return IterateAttribute(this, kBalloonsReps); }
+TevListIterator TevEReport::GetListBalloonsRep() { return IterateAttribute(this, Stored::kBalloonSets); }
 TevListIterator TevEReport::GetReportTables() { return RepOf(this)->GetReportTables(); }
 HRESULT TevEReport::GetReportRep(TevIReportRep_var& rep) { return GetHeldFeature(this, Stored::kRep, rep); }
 
@@ -133,7 +132,7 @@ HRESULT TevEReport::GetReportLines(TevListValTevBaseUnknown_var& lines) {
 
 HRESULT TevEReport::AddBalloonsRep(const TevBaseUnknown_var& balloonsRep) {
     TEV_REQUIRE_HANDLE(balloonsRep, E_INVALIDARG);
-    const Attribute reps = Attribute::EnsureList(this, kBalloonsReps, AttributeKind::Component);
+    const Attribute reps = Attribute::EnsureList(this, Stored::kBalloonSets, AttributeKind::Component);
     TEV_REQUIRE_HANDLE(reps, E_UNEXPECTED);
     TEV_REQUIRE_SUCCEEDED(reps.Put(balloonsRep), E_UNEXPECTED);
     return S_OK;
@@ -141,7 +140,7 @@ HRESULT TevEReport::AddBalloonsRep(const TevBaseUnknown_var& balloonsRep) {
 
 HRESULT TevEReport::RemoveBalloonsRep(const TevBaseUnknown_var& balloonsRep) {
     TEV_REQUIRE_HANDLE(balloonsRep, E_UNEXPECTED);
-    const Attribute reps(this, kBalloonsReps);
+    const Attribute reps(this, Stored::kBalloonSets);
     TEV_REQUIRE_HANDLE(reps, E_UNEXPECTED);
     reps.Remove(balloonsRep);
     return S_OK;

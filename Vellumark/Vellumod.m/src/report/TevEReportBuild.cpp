@@ -2,6 +2,7 @@
 #include "TevEReportBuild.h"
 
 #include "TevDftReportServices.h"
+#include "TevIBalloonsRep.h"
 #include "TevIDftBOM.h"
 #include "TevIReportRep.h"
 #include "base/Attribute.h"
@@ -48,6 +49,15 @@ HRESULT BuildLines(const TevIReport_var& report, const TevIDftBOM_var& bom, cons
     LineBuild lines(report, scan, *labelType);
     TEV_RETURN_IF_FAILED(lines.Run(mode));
     return scan.IsComplete() && lines.IsComplete() && checks.AllHeld() ? S_OK : S_FALSE;
+}
+
+/// Generated balloons link their texts to the lines, but only their sets know which line has gone, or now
+/// stands for another instance.
+void BringBalloonsInLine(const TevIReport_var& report) {
+    // A report that never had balloons has no list of their sets either.
+    const Attribute sets(report, Stored::kBalloonSets);
+    if (!sets) return;
+    for (const auto& balloons : Each<TevIBalloonsRep>(sets.Features())) balloons->Update();
 }
 
 /// S_FALSE for a report without tables.
@@ -152,6 +162,8 @@ HRESULT TevEReportBuild::BuildReport(TevIReport_var report, int mode) {
     }
 
     const HRESULT built = BuildLines(report, bom, root, BuildMode{mode});
+    // Also after a failure, which may come once lines were taken out and the others renumbered.
+    BringBalloonsInLine(report);
     TEV_RETURN_IF_FAILED(built);
     TevIReportRep_var rep;
     TEV_RETURN_IF_FAILED(report->GetReportRep(rep));

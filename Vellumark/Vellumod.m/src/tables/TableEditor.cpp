@@ -2,6 +2,7 @@
 #include "tables/TableEditor.h"
 
 #include "tables/TevEAnnTableAppExtension.h"
+#include "tables/TevEReportTable.h"
 
 TableEditor::~TableEditor() { SetEditing(false); }
 
@@ -44,10 +45,12 @@ HRESULT TableEditor::ReadColumns(const TableEditor* previous) {
     int count = 0;
     TEV_REQUIRE_SUCCEEDED(drawn_->GetNbColumns(count), E_UNEXPECTED);
     columnProperty_ = previous ? TableProperty::kLocalColumnIds : TableProperty::kColumnIds;
-    columnIds_ = ReadSequence<TevUnicodeString>(properties_, columnProperty_);
-    if (columnIds_.IsEmpty() && previous) {
-        columnIds_ = previous->Columns();
-        columnsChanged_ = true;
+    if (previous) {
+        bool stored = false;
+        TEV_RETURN_IF_FAILED(ReadLocalColumnIds(table_, columnIds_, stored));
+        columnsChanged_ = !stored;
+    } else {
+        columnIds_ = ReadSequence<TevUnicodeString>(properties_, columnProperty_);
     }
     TEV_REQUIRE(count >= 1 && columnIds_.Size() == count, E_UNEXPECTED);
     return S_OK;

@@ -17,22 +17,23 @@ void InsertIds(TevList<Id>& ids, int position, int count, const Id& id) {
     for (int i = 0; i < count; ++i) ids.InsertAt(position, id);
 }
 
-/// The ids of a table's columns: its local ones, else those of the report's first table.
+/// The ids of a table's columns: a later table's own, else those that the report's first table keeps.
 struct Columns {
     TevIReportRep_var rep;
     TevIProperty_var properties;
     ColumnIds ids;
     bool local = false;
+    bool stored = true;  ///< Else read from the cells, which already show the edit that is being reported.
 
     /// S_FALSE for a table that is left over from a report, since another of its tables was deleted.
     HRESULT Read(const TevIReportTable_var& table) {
         properties = PropertiesOf(table);
         if (!properties) return E_UNEXPECTED;
         TEV_RETURN_IF_FAILED(table->GetReportRep(rep));
-        if (rep->GetReportTables().Size() == 0) return S_FALSE;
-        ids = ReadSequence<TevUnicodeString>(properties, TableProperty::kLocalColumnIds);
-        local = !ids.IsEmpty();
-        return local ? S_OK : rep->GetColumnIDs(ids);
+        const TevListIterator tables = rep->GetReportTables();
+        if (tables.Size() == 0) return S_FALSE;
+        local = !tables.CurrentItem()->IsEqual(table.get());
+        return local ? ReadLocalColumnIds(table, ids, stored) : rep->GetColumnIDs(ids);
     }
 
     void Write() const {
@@ -70,7 +71,7 @@ void TevEAnnTableAppExtension::PostRemoveRow(int position) {
 void TevEAnnTableAppExtension::PostInsertColumns(int position, int count) {
     Columns columns;
     if (editedByLibrary_ || columns.Read(this) != S_OK) return;
-    InsertIds(columns.ids, position, count, TevUnicodeString());
+    if (columns.stored) InsertIds(columns.ids, position, count, TevUnicodeString());
     columns.Write();
 }
 
@@ -78,8 +79,11 @@ void TevEAnnTableAppExtension::PostRemoveColumn(int position) {
     Columns columns;
     if (editedByLibrary_ || columns.Read(this) != S_OK) return;
     // The user cannot remove a listed column of the first table.
-    if (!columns.local || position < 1 || position > columns.ids.Size()) return;
-    columns.ids.RemovePosition(position);
+    if (!columns.local) return;
+    if (columns.stored) {
+        if (position < 1 || position > columns.ids.Size()) return;
+        columns.ids.RemovePosition(position);
+    }
     columns.Write();
 }
 
@@ -95,9 +99,8 @@ bool TevEAnnTableAppExtension::IsRowRemovable(int row) {
 bool TevEAnnTableAppExtension::IsColumnRemovable(int column) {
     Columns columns;
     if (const HRESULT read = columns.Read(this); read != S_OK) return read == S_FALSE;
-    if (PropertyNumberOf(columns.ids, column) != 0) return false;
-    TevUnicodeString id;
-    return columns.rep->GetColumnID(column, id) == S_FALSE;
+    // A listed column, the user's included, keeps the ids in step with the columns that remain.
+    return column < 1 || column > columns.ids.Size();
 }
 
 bool TevEAnnTableAppExtension::IsRowAndColumnRemovable(int row, int column) {

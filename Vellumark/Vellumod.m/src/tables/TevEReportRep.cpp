@@ -13,6 +13,9 @@
 namespace {
 
 constexpr const char* kTables = "ListReportTables";
+/// The tables that the representation has listed: the list itself drops a table that goes while the report does
+/// not listen, as after a reopening. Documents from before it count from the first time that they are asked.
+constexpr const char* kTableCount = "ReportTableCount";
 constexpr ShortOption kInversion{.name = "Inversion", .storesZero = true};
 constexpr ShortOption kDeletedProducts{
     .name = "DeletedProductsOption", .highest = ToInt(DeletedProducts::RemoveKeepingNumbers), .storesZero = true};
@@ -61,6 +64,21 @@ int TableEndingBefore(const TevListValTevBaseUnknown_var& tables, int item) {
     return 0;
 }
 
+int CountedTables(const TevIProperty_var& rep, int listed) {
+    return ReadProperty<int>(rep, kTableCount).value_or(listed);
+}
+
+void CountTables(const TevIProperty_var& rep, int count) {
+    Check(SUCCEEDED(WriteProperty(rep, kTableCount, count)));
+}
+
+/// A table shows one report: were another to list it too, each build of one would take the other's rows.
+bool IsListedByAnotherReport(const TevISpecAttrAccess_var& table, const TevBaseUnknown* rep) {
+    TEV_REQUIRE_HANDLE(table, true);
+    const auto listing = table->ListPointingObjects(TevIReportRep::ClassId(), 0, 0);
+    return std::ranges::any_of(listing, [rep](const TevBaseUnknown_var& other) { return !other->IsEqual(rep); });
+}
+
 }  // namespace
 
 // The list of tables
@@ -80,6 +98,7 @@ TevIReportTable_var TevEReportRep::FirstTable() {
 HRESULT TevEReportRep::AddReportTable(TevIReportTable_var table) {
     const TevISpecObject_var feature = table;
     TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
+    TEV_REQUIRE(!IsListedByAnotherReport(feature, this), E_INVALIDARG);
     const Attribute tables(this, kTables);
     TEV_REQUIRE_HANDLE(tables, E_UNEXPECTED);
     int first = 0;
@@ -89,9 +108,11 @@ HRESULT TevEReportRep::AddReportTable(TevIReportTable_var table) {
 
     const auto listed = tables.Features();
     const int previous = TableEndingBefore(listed, first);
-    if (!listed.IsEmpty()) TEV_RETURN_IF_FAILED(InheritColumns(table, previous ? listed[previous] : nullptr));
+    if (!listed.IsEmpty()) TEV_RETURN_IF_FAILED(InheritColumns(table, previous, listed));
     const bool appended = previous == 0 || previous == listed.Size();
+    const int counted = CountedTables(this, listed.Size());
     TEV_REQUIRE_SUCCEEDED(appended ? tables.Put(feature) : tables.InsertAt(previous + 1, feature), E_UNEXPECTED);
+    CountTables(this, counted + 1);
 
     // Afresh, or the new table could be deleted unnoticed until the next build.
     const TevIDrwSubscriber_var subscriber = report;
@@ -101,8 +122,9 @@ HRESULT TevEReportRep::AddReportTable(TevIReportTable_var table) {
     return S_OK;
 }
 
-/// A further table has the columns of the table that it was split from, else just the report's.
-HRESULT TevEReportRep::InheritColumns(const TevIReportTable_var& table, const TevBaseUnknown_var& origin) {
+/// A further table has the columns of the table at `origin` that it was split from, else just the report's.
+HRESULT TevEReportRep::InheritColumns(const TevIReportTable_var& table, int origin,
+                                      const TevListValTevBaseUnknown_var& listed) {
     const auto drawn = DrawingTableOf(table);
     const auto properties = PropertiesOf(table);
     if (!drawn || !properties) return E_UNEXPECTED;
@@ -110,12 +132,9 @@ HRESULT TevEReportRep::InheritColumns(const TevIReportTable_var& table, const Te
     TEV_REQUIRE_SUCCEEDED(drawn->GetNbColumns(count), E_UNEXPECTED);
 
     ColumnIds ids;
-    if (origin) {
-        const auto inherited = PropertiesOf(origin);
-        if (!inherited) return E_UNEXPECTED;
-        ids = ReadSequence<TevUnicodeString>(inherited, TableProperty::kLocalColumnIds);
-        if (ids.IsEmpty()) TEV_RETURN_IF_FAILED(GetColumnIDs(ids));
-    }
+    bool stored = false;
+    if (origin == 1) TEV_RETURN_IF_FAILED(GetColumnIDs(ids));
+    if (origin > 1) TEV_RETURN_IF_FAILED(ReadLocalColumnIds(listed[origin], ids, stored));
     if (ids.Size() != count) {
         TevIReport_var report;
         TEV_RETURN_IF_FAILED(GetReport(report));
@@ -133,8 +152,21 @@ HRESULT TevEReportRep::RemoveReportTable(TevBaseUnknown* table) {
     TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
     const Attribute tables(this, kTables);
     TEV_REQUIRE_HANDLE(tables, E_UNEXPECTED);
+    const int listed = tables.Size();
+    const int counted = CountedTables(this, listed);
     tables.Remove(feature);
+    // Once the list is empty, no table is missing from it any more.
+    if (const int left = tables.Size(); left < listed) CountTables(this, left == 0 ? 0 : counted - 1);
     return S_OK;
+}
+
+bool HasLostTables(const TevIReportRep_var& rep) {
+    const TevIProperty_var properties = rep;
+    const Attribute tables(rep, kTables);
+    if (!properties || !tables) return false;
+    const int listed = tables.Size();
+    if (!ReadProperty<int>(properties, kTableCount)) CountTables(properties, listed);
+    return CountedTables(properties, listed) > listed;
 }
 
 // What the first table stores

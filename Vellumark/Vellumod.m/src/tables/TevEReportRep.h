@@ -4,6 +4,10 @@
 #include "TevIReportRep.h"
 #include "system/TevString.h"
 
+/// Whether a table has left the representation's list otherwise than by RemoveReportTable: deleted while its
+/// report did not listen.
+bool HasLostTables(const TevIReportRep_var& rep);
+
 class TevEReportRep final : public TevExtension<TevEReportRep, TevIReportRep> {
 public:
     static constexpr TevClassInfo kClass{"TevEReportRep", ENUMTypeOfClass::DataExtension, {"ReportRep"}};
@@ -48,7 +52,8 @@ public:
 
 private:
     TevIReportTable_var FirstTable();
-    HRESULT InheritColumns(const TevIReportTable_var& table, const TevBaseUnknown_var& origin);
+    HRESULT InheritColumns(const TevIReportTable_var& table, int origin,
+                           const TevListValTevBaseUnknown_var& listed);
 
     TevUnicodeString noValueLabel_;
     TevUnicodeString noMaterialLabel_;

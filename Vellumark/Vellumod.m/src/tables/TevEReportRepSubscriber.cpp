@@ -8,6 +8,7 @@
 #include "drafting/TevDrawing.h"
 #include "product/TevComponents.h"
 #include "product/TevProduct.h"
+#include "tables/TevEReportRep.h"
 
 namespace {
 
@@ -57,7 +58,14 @@ TevIReports_var HolderOf(const TevISpecObject_var& report) {
 
 HRESULT TevEReportRepSubscriber::Subscribe() {
     if (IsSubscribed()) return S_OK;
-    if (const auto rep = RepOf(this)) Listen(ListAccess::ItemsOf(rep->GetReportTables()));
+    const auto rep = RepOf(this);
+    if (!rep) return S_OK;
+    // Nobody listened since the document was opened, or while a build had stopped listening.
+    if (HasLostTables(rep)) {
+        OnDeleted();
+        return S_OK;
+    }
+    Listen(ListAccess::ItemsOf(rep->GetReportTables()));
     return S_OK;
 }
 

@@ -1,9 +1,11 @@
 // Which items a drawing table shows, and in which rows.
 #include "tables/TevEReportTable.h"
 
+#include "TevDftReportServices.h"
 #include "TevIReport.h"
 #include "TevIReportRep.h"
 #include "base/Attribute.h"
+#include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/Traces.h"
 #include "drafting/TevTable.h"
@@ -38,6 +40,58 @@ HRESULT ShiftRowIdsAndRange(const TevIProperty_var& holder, const TevIReportTabl
     if (last == 0) return S_OK;  // The empty range stays empty.
     TEV_RETURN_IF_FAILED(table->SetFirstReportItem(first + delta));
     return table->SetLastReportItem(last + delta);
+}
+
+namespace {
+
+/// The first of `ids` that a parameter linked in the column stands for; empty for a column of the user's.
+TevUnicodeString PropertyShownIn(const TevIDrwTable_var& drawn, int rows, int column, const TevIReport_var& report,
+                                 const ColumnIds& ids) {
+    for (int row = 1; row <= rows; ++row) {
+        const auto text = CellOf<TevIDrwParmLinks>(drawn, row, column);
+        if (!text) continue;
+        for (const auto& parameter : LinkedParameters(text)) {
+            for (const TevUnicodeString& id : ids) {
+                if (TevDftReportServices::IsPropertyParm(report.get(), parameter.get(), id)) return id;
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+HRESULT ReadLocalColumnIds(const TevIReportTable_var& table, ColumnIds& ids, bool& stored) {
+    const auto properties = PropertiesOf(table);
+    if (!properties) return E_UNEXPECTED;
+    ids = ReadSequence<TevUnicodeString>(properties, kLocalColumnIds);
+    stored = !ids.IsEmpty();
+    if (stored) return S_OK;
+
+    TevIReportRep_var rep;
+    TevIReport_var report;
+    TEV_RETURN_IF_FAILED(table->GetReportRep(rep));
+    TEV_RETURN_IF_FAILED(rep->GetReport(report));
+    // The first table's ids may still name a property that the report has dropped since.
+    ColumnIds shown;
+    ColumnIds titles;
+    ColumnIds first;
+    TEV_REQUIRE_SUCCEEDED(report->GetReportedProperties(shown, titles), E_UNEXPECTED);
+    TEV_RETURN_IF_FAILED(rep->GetColumnIDs(first));
+    for (const TevUnicodeString& id : first) {
+        if (!id.IsEmpty() && !shown.Contains(id)) shown.Append(id);
+    }
+
+    const auto drawn = DrawingTableOf(table);
+    int rows = 0;
+    int columns = 0;
+    if (!drawn) return E_UNEXPECTED;
+    TEV_REQUIRE_SUCCEEDED(drawn->GetNbRows(rows), E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(drawn->GetNbColumns(columns), E_UNEXPECTED);
+    for (int column = 1; column <= columns; ++column) {
+        ids.Append(PropertyShownIn(drawn, rows, column, report, shown));
+    }
+    return S_OK;
 }
 
 /// What it takes to go between the stored order of the rows and the drawn one.

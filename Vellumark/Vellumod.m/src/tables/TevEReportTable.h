@@ -3,6 +3,7 @@
 #include "TevExtension.h"
 #include "TevIReportTable.h"
 #include "feature/TevProperty.h"
+#include "tables/TableProperties.h"
 
 /// The drawing table of a report table as its named properties; null after a failed check.
 TevIProperty_var PropertiesOf(const TevIReportTable_var& table);
@@ -10,6 +11,11 @@ TevIProperty_var PropertiesOf(const TevIReportTable_var& table);
 /// Adds `delta` to the range of `table` and to the item rows among the row ids that `holder` stores.
 /// S_FALSE, with nothing written, when it stores none.
 HRESULT ShiftRowIdsAndRange(const TevIProperty_var& holder, const TevIReportTable_var& table, int delta);
+
+/// The property id of each column of a later table, empty for one of the user's. A table of an older document
+/// kept none and showed the columns of the first table, until the user gave either table columns of its own: its
+/// ids then come from the parameters that its cells are linked to, and `stored` is false.
+HRESULT ReadLocalColumnIds(const TevIReportTable_var& table, ColumnIds& ids, bool& stored);
 
 class TevEReportTable final : public TevExtension<TevEReportTable, TevIReportTable> {
 public:
