@@ -1,6 +1,7 @@
 // The host refuses the first of its calls that can fail, then the second, and so on, each time in a fresh scene.
 #include "TevDftReportServices.h"
 #include "TevIDftDesignTableFactory.h"
+#include "TevIReports.h"
 #include "drafting/TevGenBOM.h"
 #include "scene/DesignTables.h"
 #include "scene/GeneratedViews.h"
@@ -90,7 +91,15 @@ struct Creation : Gearbox {
     HRESULT Run() { return CreateBom(); }
 
     void Check(const Outcome& outcome) const {
-        if (!outcome.succeeded) return;
+        if (!outcome.succeeded) {
+            // Nothing that the drafter could not see, nor anything that a retry would have to live beside.
+            TevListValTevBaseUnknown_var reports;
+            TevIReports_var(drawing.Object())->ListReports(reports);
+            EXPECT_TRUE(reports.IsEmpty());
+            EXPECT_THAT(drawing.Tables(), IsEmpty());
+            EXPECT_EQ(drawing.FeatureCount(), features);
+            return;
+        }
         // A style that cannot be read gives way to the defaults, and so does a column of it.
         TevListValTevUnicodeString ids, titles;
         bom->GetReportedProperties(ids, titles);
@@ -98,6 +107,8 @@ struct Creation : Gearbox {
         ExpectRightOrOutOfDate(outcome, {"1|Shim|1", "2|Bolt|2"});
         ExpectRepair({"1|Shim|1", "2|Bolt|2"});
     }
+
+    int features = drawing.FeatureCount();
 };
 
 /// One part goes, one stays, one is replaced and one comes, in a table that is split.

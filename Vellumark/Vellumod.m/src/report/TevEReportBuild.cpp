@@ -118,11 +118,12 @@ void AddToItemList(const TevIReport_var& report, TevRawCollint TevReportIntLists
 
 }  // namespace
 
-HRESULT TevEReportBuild::Build() {
-    const TevIReport_var report = this;
+HRESULT TevEReportBuild::Build() { return BuildAndShow(this, ToInt(BuildMode::KeepLines)); }
+
+HRESULT TevEReportBuild::BuildAndShow(TevIReport_var report, int mode) {
     TEV_REQUIRE_HANDLE(report, E_UNEXPECTED);
     FreeBalloons::Lines heldBefore = FreeBalloons::LinesOf(report);
-    const HRESULT built = BuildReport(report, ToInt(BuildMode::KeepLines));
+    const HRESULT built = BuildReport(report, mode);
 
     ScopeGuard leaveOutOfDate([&report] { SpoilStamp(report); });
     const HRESULT refreshed = RefreshTables(report);
