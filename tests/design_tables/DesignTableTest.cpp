@@ -290,6 +290,26 @@ TEST_F(DesignTable, AParameterWithoutALinkKeepsItsOnlyColumnAfterTheHostRefusedT
     }
 }
 
+TEST_F(DesignTable, EachParameterKeepsItsFormattingAfterTheHostRefusedToStoreTheTitles) {
+    for (const char* refused : {"GetCellObject", "GetString", "SetProperty"}) {
+        SCOPED_TRACE(refused);
+        Bolts story;
+        story.Place();
+        story.bolts.Parameter("Length")->SetParmName("Size");
+        ASSERT_TRUE(story.drawing.Update());
+        story.Table().InsertColumn(2, {"Note", "fine", "coarse"});
+        story.bolts.MoveColumn("Pitch", 1);
+        {
+            const scene::ScopedFaults faults(RefusingOnceAfter("Unset", refused));
+            EXPECT_TRUE(FAILED(TevIBuild_var(story.placed)->Build()));
+        }
+        TakeFailedChecks();
+
+        EXPECT_EQ(story.Updated(), (Rows{"Pitch|Size|Size|Note", "1|M6|20|fine", "1.25|M8|30|coarse"}));
+        EXPECT_THAT(story.Table().Widths(), ElementsAre(13, 11, 12, kDefaultWidth));
+    }
+}
+
 TEST_F(DesignTable, TheDraftersColumnsKeepTheirTextsAfterTheOthers) {
     Place();
     Table().InsertColumn(2, {"Stock", "yes", "no"});

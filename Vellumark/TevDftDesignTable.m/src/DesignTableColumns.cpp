@@ -118,6 +118,12 @@ HRESULT StoreTitles(const TevIDrwTable_var& table, int count) {
     return S_OK;
 }
 
+HRESULT ForgetTitles(const TevIDrwTable_var& table) {
+    const TevIProperty_var properties = table;
+    TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
+    return properties->RemoveProperty(kTitles);
+}
+
 HRESULT DesignTableColumns::Arrange() {
     TEV_REQUIRE_HANDLE(model_, E_UNEXPECTED);
     TEV_REQUIRE_SUCCEEDED(model_->GetSize(columnCount_, TevIDrwTableModel::kColumns, 0), E_UNEXPECTED);
