@@ -514,6 +514,26 @@ TEST_F(DesignTable, LeavesTheListOfAReopenedDrawingWhoseTableWasDeletedBeforeThe
     }
 }
 
+TEST_F(DesignTable, LeavesTheListAfterTheNextReopenWhenTheHostRefusedToTakeItOut) {
+    for (const bool reopenedBefore : {false, true}) {
+        SCOPED_TRACE(reopenedBefore);
+        Bolts story;
+        story.Place();
+        if (reopenedBefore) story.drawing.Reopen();
+        {
+            const scene::ScopedFaults faults(scene::Refusing("RemoveAt"));
+            story.Table().Delete();
+            story.drawing.IsUpToDate();
+        }
+        TakeFailedChecks();
+        EXPECT_THAT(story.Listed(), ElementsAre(story.placed));
+
+        story.drawing.Reopen();
+        EXPECT_TRUE(story.drawing.IsUpToDate());
+        EXPECT_EQ(story.Listed().Size(), 0);
+    }
+}
+
 TEST_F(DesignTable, UnsubscribingRemovesEveryCallback) {
     Place();
     const TevIDrwSubscriber_var subscriber = placed;
