@@ -439,10 +439,6 @@ TEST_F(DesignTable, NeverPassesForUpToDateWhenTheHostFailsABuildAndTheNextOneMen
             EXPECT_GE(calls, failing);
         }
         TakeFailedChecks();
-        if (getenv("DBG")) {
-            for (auto& r : story.Table().Rows()) std::cerr << "  " << r << "\n";
-            std::cerr << "links " << story.Links().Size() << "\n";
-        }
 
         if (FAILED(result)) {
             EXPECT_FALSE(story.drawing.IsUpToDate());
