@@ -167,7 +167,8 @@ HRESULT DesignTableColumns::RecogniseByHeaders(const TevListValTevUnicodeString&
             byName[parameter->GetParmName()].Add(entry);
         }
     }
-    // Also a parameter without a link, whose stored links were lost: its header is all that tells its column.
+    // A parameter that no stored link stands for, also one without a link after the stored links were lost, is
+    // told by its header alone.
     for (int column = 1; column <= content_.ColumnCount(); ++column) {
         if (!storedColumns.contains(column)) byName[content_.Header(column)].Add(stored + column);
     }

@@ -36,6 +36,6 @@ private:
 /// build still knows a parameter's column among the drafter's once the parameter is renamed or deleted.
 HRESULT StoreTitles(const TevIDrwTable_var& table, int count);
 
-/// Drops the titles. The links that they name are replaced in between, so that a refusal leaves no titles rather
-/// than titles in another order than the links.
+/// Drops the titles before the links that they name are replaced, so that a refusal in between leaves no titles
+/// rather than titles in another order than the links.
 HRESULT ForgetTitles(const TevIDrwTable_var& table);

@@ -25,8 +25,8 @@ HRESULT TevEDesignTableFeatSubscriber::Subscribe() {
     TevListValTevBaseUnknown_var extensions;
     TEV_RETURN_IF_FAILED(ReadAppExtensions(navig, extensions));
     // Nobody listened before, as in a document just reopened: a drawing table deleted meanwhile has the effect
-    // that its deletion would have had.
-    // The count is lowered once the design table has left the list, so that a refusal is tried again.
+    // that its deletion would have had. The count follows only once the design table has left its view's list,
+    // so that a refusal is tried again.
     if (HasLostAppExtensions(navig, extensions.Size()) && SUCCEEDED(LeaveTheViewsList())) {
         RememberAppExtensionCount(navig, extensions.Size());
     }
