@@ -11,8 +11,8 @@ public:
 
     virtual HRESULT GetReport(TevIReport_var& report) = 0;
 
-    /// Lists a table after the one whose last item precedes its first, else at the end. A table that another
-    /// report lists is refused with E_INVALIDARG, and nothing changes.
+    /// Lists a table after the one whose last item precedes its first, else at the end. A table that a report
+    /// lists already, this one or another, is refused with E_INVALIDARG, and nothing changes.
     virtual HRESULT AddReportTable(TevIReportTable_var table) = 0;
     virtual TevListIterator GetReportTables() = 0;
 

@@ -135,14 +135,18 @@ TEST_F(Representation, ListsItsTablesInItemOrderAndKeepsThemOverAReopening) {
     EXPECT_EQ(Sheet(), "1A 2B / 3C 4D / 5E 6F / 7G");
 }
 
-TEST_F(Representation, RefusesATableThatAnotherBillOfMaterialShows) {
+TEST_F(Representation, RefusesATableThatABillOfMaterialShowsAlready) {
     const Bom other = InsertBomOf(Assembly("Crate", {{Part("X")}, {Part("Y")}}));
-    EXPECT_TRUE(Refused(other.Rep()->AddReportTable(ReportTable()), E_INVALIDARG));
-    EXPECT_EQ(other.ReportTables().size(), 1U);
+    for (const Bom* adding : {&other, static_cast<const Bom*>(&bom)}) {
+        SCOPED_TRACE(adding == &bom ? "its own table" : "the table of another");
+        EXPECT_TRUE(Refused(adding->Rep()->AddReportTable(ReportTable()), E_INVALIDARG));
+        EXPECT_EQ(adding->ReportTables().size(), 1U);
+    }
 
     Update(other);
+    AddParts("G");
     EXPECT_THAT(ItemRows(other), ElementsAre("1|X", "2|Y"));
-    EXPECT_EQ(Sheet(), "1A 2B 3C 4D 5E 6F");
+    EXPECT_EQ(Sheet(), "1A 2B 3C 4D 5E 6F 7G");
     EXPECT_TRUE(IsUpToDate(bom));
 }
 

@@ -81,11 +81,11 @@ HRESULT ChangeListed(const TevIProperty_var& rep, int counted, int count, Change
     return S_OK;
 }
 
-/// A table shows one report: were another to list it too, each build of one would take the other's rows.
-bool IsListedByAnotherReport(const TevISpecAttrAccess_var& table, const TevBaseUnknown* rep) {
+/// A table shows one report, and once: listed by another, each build of one would take the other's rows; listed
+/// twice, no build could tell which of its places holds which items.
+bool IsListed(const TevISpecAttrAccess_var& table) {
     TEV_REQUIRE_HANDLE(table, true);
-    const auto listing = table->ListPointingObjects(TevIReportRep::ClassId(), 0, 0);
-    return std::ranges::any_of(listing, [rep](const TevBaseUnknown_var& other) { return !other->IsEqual(rep); });
+    return !table->ListPointingObjects(TevIReportRep::ClassId(), 0, 0).IsEmpty();
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ TevIReportTable_var TevEReportRep::FirstTable() {
 HRESULT TevEReportRep::AddReportTable(TevIReportTable_var table) {
     const TevISpecObject_var feature = table;
     TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
-    TEV_REQUIRE(!IsListedByAnotherReport(feature, this), E_INVALIDARG);
+    TEV_REQUIRE(!IsListed(feature), E_INVALIDARG);
     const Attribute tables(this, kTables);
     TEV_REQUIRE_HANDLE(tables, E_UNEXPECTED);
     int first = 0;
