@@ -14,6 +14,9 @@ public:
     /// BuildReport, then, even if that failed, the refresh of the tables.
     HRESULT Build() override;
 
+    /// The same with the lines built in this mode.
+    static HRESULT BuildAndShow(TevIReport_var report, int mode);
+
     /// Brings the lines in step with the product, and the balloons in step with the lines, also when the lines
     /// could be built only in part; mode 1 removes them all first. New lines get no rows here.
     /// E_FAIL without a root product. After any other failure the report reads as out of date.

@@ -11,12 +11,13 @@ public:
 
     virtual HRESULT GetReport(TevIReport_var& report) = 0;
 
-    /// Lists a table after the one whose last item precedes its first, else at the end. A table that another
-    /// report lists is refused with E_INVALIDARG, and nothing changes.
+    /// Lists a table after the one whose last item precedes its first, else at the end. A table that a report
+    /// lists already, this one or another, is refused with E_INVALIDARG, and nothing changes.
     virtual HRESULT AddReportTable(TevIReportTable_var table) = 0;
     virtual TevListIterator GetReportTables() = 0;
 
-    /// Takes a table off the list without deleting it.
+    /// Takes a table off the list without deleting it; S_OK also for a table that is not listed. E_UNEXPECTED when
+    /// the representation cannot record the change, and the table then stays listed.
     virtual HRESULT RemoveReportTable(TevBaseUnknown* table) = 0;
 
     /// Brings the columns, rows and cell links of all tables up to date with the report, provided that `model`

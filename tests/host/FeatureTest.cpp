@@ -69,6 +69,30 @@ TEST_F(Features, ADeletedFeatureTakesItsComponentsAlongAndLeavesLists) {
     EXPECT_EQ(second, line);
 }
 
+TEST_F(Features, DeletedFeaturesLeaveEveryListThatHeldThemAndTheOthersKeepTheirOrder) {
+    std::vector<TevISpecObject_var> trackers = {tracker};
+    for (int i = 1; i < 6; ++i) trackers.push_back(document.Instantiate("AnnInstTracker", "TevAnnCatalog.feat"));
+    for (const auto& each : trackers) {
+        Put(report, "ListInstanceTracker", each);
+        Put(line, "ListAssocInstTracker", each);
+    }
+    Put(line, "ListAssocInstTracker", trackers[2]);
+    const int modifications = report->GetModificationCount();
+
+    for (int i = 0; i < 6; i += 2) TevDibProtectedServices::DeleteSpecAndConnection(trackers[i]);
+
+    const auto staying = ElementsAre(trackers[1], trackers[3], trackers[5]);
+    EXPECT_THAT(Listed(report, "ListInstanceTracker"), staying);
+    EXPECT_THAT(Listed(line, "ListAssocInstTracker"), staying);
+    EXPECT_THAT(report->ListComponents(), staying);
+    EXPECT_GT(report->GetModificationCount(), modifications);
+
+    const TevISpecObject_var later = document.Instantiate("AnnInstTracker", "TevAnnCatalog.feat");
+    Put(report, "ListInstanceTracker", later);
+    EXPECT_THAT(Listed(report, "ListInstanceTracker"), ElementsAre(trackers[1], trackers[3], trackers[5], later));
+    EXPECT_EQ(report->ListComponents().Size(), 4);
+}
+
 TEST_F(Features, HandlesOutliveTheirDocument) {
     Put(report, "ListReportLines", line);
     document = scene::Document();

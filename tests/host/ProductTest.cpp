@@ -1,4 +1,6 @@
 // The ground rules of the stand-in's product structure, on which the library's tests rely.
+#include <functional>
+
 #include "product/TevEngineering.h"
 #include "product/TevMaterials.h"
 #include "scene/Products.h"
@@ -87,6 +89,33 @@ TEST_F(Products, ReplacingKeepsTheOccurrenceAndEndsThoseBelowIt) {
     front.Replace(axle);
     EXPECT_FALSE(cart.Occurrence({front, onAxle})->IsNull());
     EXPECT_TRUE(wheels[0]->IsNull());
+}
+
+TEST_F(Products, AnOccurrenceThatHasAnsweredEndsWithAnyEditOfItsPath) {
+    struct Chain {
+        Product leaf = Part("Leaf");
+        Product middle = Part("Middle");
+        Product top = Part("Top");
+        Instance lower = middle.Add(leaf);
+        Instance upper = top.Add(middle);
+    };
+    const std::pair<const char*, std::function<void(Chain&)>> edits[] = {
+        {"upper removed", [](Chain& chain) { chain.upper.Remove(); }},
+        {"lower removed", [](Chain& chain) { chain.lower.Remove(); }},
+        {"upper replaced and back", [](Chain& chain) { chain.upper.Replace(Part("Other")).Replace(chain.middle); }},
+        {"top freed", [](Chain& chain) { chain.top = Part("Other"); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        Chain chain;
+        const auto leaf = chain.top.Leaves().at(0);
+        const auto middle = chain.top.Occurrence({chain.upper});
+        EXPECT_FALSE(leaf->IsNull());
+        EXPECT_FALSE(middle->IsNull());
+
+        edit(chain);
+        EXPECT_TRUE(leaf->IsNull()) << name;
+        for (const auto& now : chain.top.Leaves()) EXPECT_FALSE(now->IsNull()) << name;
+    }
 }
 
 TEST_F(Products, StoredLinksReadAsAbsentOnceTheirObjectIsGone) {

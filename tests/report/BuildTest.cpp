@@ -118,6 +118,22 @@ TEST_F(BillOfMaterial, FakePartsKeepTheirOwnLinesAndSummedQuantities) {
     EXPECT_THAT(ItemRows(bom), ElementsAre("1|Grease|2.5", "2|-|-", "3|Race|2", "4|Paint|4"));
 }
 
+TEST_F(BillOfMaterial, AChainOfAHundredThousandLevelsIsListedCheckedAndRebuilt) {
+    const auto innermost = Assembly("Cell", {{Part("Bolt")}});
+    innermost.Add(FakePart("Grease"));
+    auto root = innermost;
+    for (int level = 1; level < 100'000; ++level) root = Assembly("Level", {{root}});
+
+    const Bom bom = InsertBom(root, {"ItemNumber", "V_Name", "Quantity"}, {{"FakeParts", "Yes"}});
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Grease|1", "2|Bolt|1"));
+    EXPECT_TRUE(IsUpToDate(bom));
+
+    innermost.Replace("Bolt", Part("Stud"));
+    EXPECT_FALSE(IsUpToDate(bom));
+    Update(bom);
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Grease|1", "2|Stud|1"));
+}
+
 // Changes of the product
 
 TEST_F(BillOfMaterial, RebuildingAnUnchangedProductChangesNothing) {
@@ -308,12 +324,9 @@ TEST_F(BillOfMaterial, AnErrorWhileRenumberingLeavesEveryShownNumberOnItsLine) {
     gearbox.Remove("Housing");
     {
         // The bolts' new label is written, and the host fails as the table's copy of it follows.
-        bool removed = false;
         int labels = 0;
         const scene::ScopedFaults throwing([&](std::string_view operation) {
-            removed = removed || operation == "RemoveRow";
-            return removed && operation == "SetValueText" && ++labels == 2 ? throw TevError("The host is busy")
-                                                                           : false;
+            return operation == "SetValueText" && ++labels == 2 ? throw TevError("The host is busy") : false;
         });
         EXPECT_THROW(Build(bom), TevError);
     }
@@ -444,6 +457,20 @@ TEST_F(WithOldBom, EachInstanceHasATrackerThatGoesWithIt) {
     EXPECT_EQ(ItemRows(bom)[1], "2|Bolt M6|3");
     EXPECT_EQ(bom.Report()->GetListInstanceTracker().Size(), 5);
     EXPECT_TRUE(tracker->IsNull());
+}
+
+TEST_F(WithOldBom, HalfOfSixtyThousandBoltsGoInOneBuild) {
+    const auto frame = Assembly("Frame", {{Part("Plate")}});
+    frame.Add(Part("Bolt"), 60'000);
+    const Bom bom = InsertBom(frame, {"ItemNumber", "V_Name", "Quantity"});
+
+    const auto bolts = frame.Instances("Bolt");
+    for (std::size_t i = 0; i < bolts.size(); i += 2) bolts[i].Remove();
+    Update(bom);
+
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Plate|1", "2|Bolt|30000"));
+    EXPECT_EQ(bom.Report()->GetListInstanceTracker().Size(), 30'001);
+    EXPECT_EQ(bom.Line(2)->GetAssocInstTrackers().Size(), 30'000);
 }
 
 }  // namespace

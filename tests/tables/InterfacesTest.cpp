@@ -135,14 +135,18 @@ TEST_F(Representation, ListsItsTablesInItemOrderAndKeepsThemOverAReopening) {
     EXPECT_EQ(Sheet(), "1A 2B / 3C 4D / 5E 6F / 7G");
 }
 
-TEST_F(Representation, RefusesATableThatAnotherBillOfMaterialShows) {
+TEST_F(Representation, RefusesATableThatABillOfMaterialShowsAlready) {
     const Bom other = InsertBomOf(Assembly("Crate", {{Part("X")}, {Part("Y")}}));
-    EXPECT_TRUE(Refused(other.Rep()->AddReportTable(ReportTable()), E_INVALIDARG));
-    EXPECT_EQ(other.ReportTables().size(), 1U);
+    for (const Bom* adding : {&other, static_cast<const Bom*>(&bom)}) {
+        SCOPED_TRACE(adding == &bom ? "its own table" : "the table of another");
+        EXPECT_TRUE(Refused(adding->Rep()->AddReportTable(ReportTable()), E_INVALIDARG));
+        EXPECT_EQ(adding->ReportTables().size(), 1U);
+    }
 
     Update(other);
+    AddParts("G");
     EXPECT_THAT(ItemRows(other), ElementsAre("1|X", "2|Y"));
-    EXPECT_EQ(Sheet(), "1A 2B 3C 4D 5E 6F");
+    EXPECT_EQ(Sheet(), "1A 2B 3C 4D 5E 6F 7G");
     EXPECT_TRUE(IsUpToDate(bom));
 }
 
@@ -338,6 +342,76 @@ TEST_F(TableDeletion, MadeInAReopenedDrawingIsHeardWhenTheHostNextAsksAboutIt) {
         EXPECT_EQ(ReportCount(), listed - 1) << "what is left must not pass for the whole bill of material";
         EXPECT_EQ(TableCount(), 0);
     }
+}
+
+TEST_F(TableDeletion, IsNotMistakenForATableTakenOutOnPurpose) {
+    const struct {
+        const char* story;
+        bool countRefused;
+        HRESULT answer;
+        int tablesLeft;
+    } cases[] = {
+        {"taken out", false, S_OK, 2},
+        {"refused, since the count of tables cannot be written", true, E_UNEXPECTED, 3},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.story);
+        StartOver();
+        SplitAt({3, 5});
+        const int listed = ReportCount();
+        {
+            const scene::ScopedFaults faults(
+                [&](std::string_view call) { return test.countRefused && call == "SetProperty"; });
+            EXPECT_EQ(bom.Rep()->RemoveReportTable(ReportTable(3).get()), test.answer);
+        }
+        TakeFailedChecks();
+        drawing.Reopen();
+        drawing.IsUpToDate();
+
+        AddParts("G");
+        EXPECT_EQ(ReportCount(), listed) << "no table of it was deleted";
+        EXPECT_EQ(TableCount(), test.tablesLeft);
+    }
+}
+
+TEST_F(TableDeletion, OfATableAddedBackIsHeardAfterAReopeningWhicheverWriteOfTheAdditionWasRefused) {
+    // The last round refuses nothing, since the addition makes fewer writes than that.
+    for (int refused = 1;; ++refused) {
+        SCOPED_TRACE(testing::Message() << "write " << refused << " refused");
+        StartOver();
+        SplitAt({3, 5});
+        const int listed = ReportCount();
+        const TevIReportTable_var third = ReportTable(3);
+        ASSERT_EQ(bom.Rep()->RemoveReportTable(third.get()), S_OK);
+        int writes = 0;
+        HRESULT added = S_OK;
+        {
+            const scene::ScopedFaults faults(
+                [&](std::string_view call) { return call == "SetProperty" && ++writes == refused; });
+            added = bom.Rep()->AddReportTable(third);
+        }
+        TakeFailedChecks();
+        EXPECT_EQ(TableCount(), SUCCEEDED(added) ? 3 : 2);
+        drawing.Reopen();
+
+        bom.Table(2).Delete();
+        drawing.IsUpToDate();
+        EXPECT_EQ(ReportCount(), listed - 1) << "what is left must not pass for the whole bill of material";
+        EXPECT_EQ(TableCount(), 0);
+        if (writes < refused) break;
+    }
+}
+
+TEST_F(TableDeletion, AfterAReopeningIsHeardAlsoWhereTheCountOfTablesHadFallenBehind) {
+    SplitAt({3, 5});
+    Store(TevIProperty_var(bom.Rep()), "ReportTableCount", 2);
+    AddParts("G");
+    drawing.Reopen();
+
+    bom.Table(2).Delete();
+    drawing.IsUpToDate();
+    EXPECT_EQ(ReportCount(), 0);
+    EXPECT_EQ(TableCount(), 0);
 }
 
 TEST_F(TableDeletion, IsHeardOnceAndNotConfusedWithAnotherEvent) {

@@ -27,7 +27,7 @@ HRESULT AppendTo(List& list, const std::vector<T*>& features) {
 }
 
 std::vector<Feature*> ChildrenAnswering(const Feature& father, const IID& iid) {
-    std::vector<Feature*> children = father.Children();
+    std::vector<Feature*> children(father.Children().begin(), father.Children().end());
     std::erase_if(children, [&iid](Feature* child) { return !child->Resolve(iid); });
     return children;
 }

@@ -70,6 +70,7 @@ TevISpecAttrKey_var Feature::GetAttrKey(const char* name) {
 }
 
 Feature::Attribute* Feature::Find(Key key) {
+    DropLeavers();
     for (Attribute& attribute : attributes_) {
         if (attribute.key.get() == key.get()) return &attribute;
     }

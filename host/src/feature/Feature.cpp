@@ -19,9 +19,9 @@ Feature::Feature(TevMetaClass* lateType, TevUnicodeString alias) : Implements(la
 
 void Feature::MoveUnder(Feature* father) {
     if (father == father_ || IsNull() || (father && father->IsNull())) return;
-    if (father_) EraseOne(father_->children_, this);
+    if (father_) father_->children_.erase(placeInFather_);
     father_ = father;
-    if (father_) father_->children_.push_back(this);
+    if (father_) placeInFather_ = father_->children_.insert(father_->children_.end(), this);
 }
 
 HRESULT Feature::SetAggregatingObject(const TevBaseUnknown_var& holder) {
@@ -92,7 +92,7 @@ HRESULT Feature::RemoveProperty(const char* name) {
 void Feature::Delete() {
     std::vector<Ref<Feature>> doomed = {this};
     for (std::size_t i = 0; i < doomed.size(); ++i) {
-        const std::vector<Feature*>& children = doomed[i]->children_;
+        const std::list<Feature*>& children = doomed[i]->children_;
         doomed.insert(doomed.end(), children.begin(), children.end());
     }
     for (const auto& feature : doomed) AnnounceDeletion(*feature);
@@ -103,6 +103,7 @@ void Feature::Delete() {
 void Feature::Remove() {
     if (IsNull()) return;
     while (!holders_.empty()) holders_.back()->Forget(this);
+    DropLeavers();
     for (Attribute& attribute : attributes_) Clear(attribute);
     while (!children_.empty()) children_.back()->MoveUnder(nullptr);
     MoveUnder(nullptr);
@@ -117,6 +118,7 @@ void Feature::Abandon() {
     children_.clear();
     holders_.clear();
     for (Attribute& attribute : attributes_) attribute.values.RemoveAll();
+    leavers_.clear();
     DropCallbacks(*this);
     DropExtensions();
     OnRemoved();
@@ -147,11 +149,30 @@ void Feature::Clear(Attribute& attribute) {
     while (!attribute.values.IsEmpty()) Erase(attribute, attribute.values.Size());
 }
 
-/// Takes one value that holds the feature out of the attributes.
+/// Takes one value that holds the feature out of the attributes, when they are next used: a build that deletes
+/// many features of one long list would otherwise search and shift that list once for each. The feature's own
+/// Remove takes it from under its father.
 void Feature::Forget(Feature* held) {
+    EraseOne(held->holders_, this);
+    leavers_.insert(held);
+    Touch();
+}
+
+void Feature::DropLeavers() {
+    if (leavers_.empty()) return;
+    const auto leaving = [this](const Value& value) {
+        const auto* held = std::get_if<Feature*>(&value);
+        return held && leavers_.contains(*held);
+    };
     for (Attribute& attribute : attributes_) {
-        if (const int position = attribute.values.Locate(held)) return Erase(attribute, position);
+        if (std::ranges::none_of(attribute.values, leaving)) continue;
+        TevList<Value> staying;
+        for (Value& value : attribute.values) {
+            if (!leaving(value)) staying.Append(std::move(value));
+        }
+        attribute.values = std::move(staying);
     }
+    leavers_.clear();
 }
 
 }  // namespace host

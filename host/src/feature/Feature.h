@@ -1,7 +1,9 @@
 // A feature: the base of everything that a document holds.
 #pragma once
 
+#include <list>
 #include <map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -42,7 +44,7 @@ public:
     /// Null once the feature is deleted.
     Container* GetContainer() const { return container_; }
     Feature* Father() const { return father_; }
-    const std::vector<Feature*>& Children() const { return children_; }
+    const std::list<Feature*>& Children() const { return children_; }
     void MoveUnder(Feature* father);
 
     /// The children of the class T, oldest first; the oldest of them, or null.
@@ -156,15 +158,20 @@ private:
 
     std::vector<Feature*> PointingFeatures() const;
     void Forget(Feature* held);
+    void DropLeavers();
     void Remove();
     void Abandon();
 
     Container* container_ = nullptr;
     int serial_ = 0;  ///< Orders the features of a container by age.
     Feature* father_ = nullptr;
-    std::vector<Feature*> children_;
-    std::vector<Feature*> holders_;  ///< Once for each attribute value that holds this feature.
+    std::list<Feature*> children_;
+    std::list<Feature*>::iterator placeInFather_;  ///< Lets a child leave without a search of its siblings.
+    std::vector<Feature*> holders_;                ///< Once for each attribute value that holds this feature.
     std::vector<Attribute> attributes_;
+    /// Features deleted since the attributes were last used, whose values are still in them. Compared by address
+    /// alone: no attribute can take a new feature at the same address before they are dropped.
+    std::unordered_set<const Feature*> leavers_;
     std::map<std::string, CORBAAny, std::less<>> properties_;
     TevUnicodeString alias_;
     int modificationCount_ = 0;

@@ -20,6 +20,9 @@ private:
 };
 
 Ref<TevComponent> LinkTo(const TevBaseUnknown_var& object) {
+    // The library asks most for the link of an occurrence, which is the occurrence itself: that spares the search
+    // through all the faces of a component.
+    if (auto* occurrence = As<Occurrence>(object)) return Present(occurrence);
     TevComponent* component = Present(As<TevComponent>(object));
     if (!component || component->Resolve(IID_TevIDftLinkableObject)) return component;
     if (auto* reference = As<Reference>(object)) return &reference->RootOccurrence();

@@ -32,6 +32,7 @@ Occurrence::Occurrence(Occurrence& parent, Instance& instance)
 Occurrence::~Occurrence() { DropChildren(); }
 
 void Occurrence::DropChildren() {
+    if (!children_.empty()) ForgetRoots();
     for (Ref<Occurrence>& child : children_) {
         if (child) child->parent_ = nullptr;
         ReleaseFlat(child);
@@ -39,12 +40,22 @@ void Occurrence::DropChildren() {
     children_.clear();
 }
 
+// The library asks every occurrence it meets, so a walk to the root for each question would cost a deep chain
+// the square of its depth. The first question after an edit walks up to the first occurrence that knows its root,
+// or that ends the path, and every occurrence on the way learns the answer too.
 Reference* Occurrence::Root() const {
-    const Occurrence* step = this;
-    for (; step->instance_; step = step->parent_) {
-        if (step->instance_->IsNull() || !step->parent_ || step->parent_->ChildrenAreStale()) return nullptr;
+    const Occurrence* last = this;
+    while (last->rootKnownAt_ != structureEdits_ && last->instance_ && !last->IsCutOff()) last = last->parent_;
+
+    Reference* root = last->rootKnownAt_ == structureEdits_ ? last->knownRoot_
+                      : last->instance_                     ? nullptr
+                                                            : last->root_;
+    for (const Occurrence* step = this;; step = step->parent_) {
+        step->knownRoot_ = root;
+        step->rootKnownAt_ = structureEdits_;
+        if (step == last) break;
     }
-    return Present(step->root_);
+    return Present(root);
 }
 
 Occurrence* Occurrence::Child(Instance& instance) {

@@ -38,6 +38,7 @@ HRESULT CountChildren(const Reference* reference, int& count) {
 Reference::Reference(const TevUnicodeString& name) : Implements(LateType("PCCMemWosReference"), name) {}
 
 Reference::~Reference() {
+    Occurrence::ForgetRoots();
     if (rootOccurrence_) rootOccurrence_->root_ = nullptr;
     if (part_) part_->product = nullptr;
     for (const auto& fake : fakeInstances) fake->Detach();
@@ -147,6 +148,7 @@ void Instance::Place(Reference* placed) {
     if (placed) ++placed->users_;
     if (former) --former->users_;
     ++generation_;
+    Occurrence::ForgetRoots();
     ReleaseFlat(former);
 }
 

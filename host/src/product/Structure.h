@@ -4,6 +4,8 @@
 // root, an instance its reference, an occurrence its instance. An owner clears the pointers back to it as it dies.
 #pragma once
 
+#include <cstdint>
+
 #include "product/Engineering.h"
 
 namespace host {
@@ -145,6 +147,9 @@ public:
     Occurrence(Occurrence& parent, Instance& instance);
     ~Occurrence() override;
 
+    /// Any occurrence's root may have changed: an instance placed something else or went, or a reference died.
+    static void ForgetRoots() { ++structureEdits_; }
+
     /// Null unless the instance is one of this occurrence's reference.
     Occurrence* Child(Instance& instance);
     std::vector<Occurrence*> Children();
@@ -179,11 +184,18 @@ private:
     Reference* Root() const;
     Reference* Placed() const { return instance_ ? instance_->Placed() : root_; }
     bool ChildrenAreStale() const { return instance_ && instance_->Generation() != generation_; }
+    /// The path breaks here: the instance went, or the parent dropped its children or must drop them.
+    bool IsCutOff() const { return instance_->IsNull() || !parent_ || parent_->ChildrenAreStale(); }
     void DropChildren();
     HRESULT BuildPath(TevPathElement& path);
 
+    /// Counts the edits that can change a root, so that an answer of Root stays good until the next one.
+    static inline std::uint64_t structureEdits_ = 1;
+
     unsigned generation_ = 0;    ///< Of the instance, when the children were made.
     Reference* root_ = nullptr;  ///< Set in a root occurrence alone.
+    mutable Reference* knownRoot_ = nullptr;
+    mutable std::uint64_t rootKnownAt_ = 0;  ///< The count of edits when knownRoot_ was found.
     Occurrence* parent_ = nullptr;
     Ref<Instance> instance_;
     std::vector<Ref<Occurrence>> children_;  ///< By the slot of their instances.

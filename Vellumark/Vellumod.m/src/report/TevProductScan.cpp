@@ -32,12 +32,6 @@ bool IsExcluded(const TevIPLMNavOccurrence_var& occurrence) {
     return flags && flags->IsExcluded();
 }
 
-bool AreAllChildrenExcluded(const TevIPLMNavOccurrence_var& occurrence) {
-    TevListValTevIPLMNavOccurrence_var children;
-    occurrence->ListChildOccurrences(children);
-    return !children.IsEmpty() && std::ranges::all_of(children, IsExcluded);
-}
-
 bool IsFakePart(const TevBaseUnknown_var& part) {
     bool visible = true;
     const auto value = AttributeOf(part, TevDataLevel::AlternateModelActive() ? "isWosVisible" : "V_isWosVisible");
@@ -105,22 +99,38 @@ HRESULT TevProductScan::ScanRoot() {
     Note(listed);
 
     singlePartRoot_ = SUCCEEDED(listed) && children.IsEmpty() && entries_.empty();
-    if (singlePartRoot_) return AddOccurrence(root_);
-    ScanChildren(children);
+    if (singlePartRoot_) return AddOccurrence(root_, occurrence);
+    ScanChildren(std::move(children));
     return S_OK;
 }
 
-void TevProductScan::ScanChildren(const TevListValTevIPLMNavOccurrence_var& children) {
-    for (const auto& child : children) {
+/// Depth first, on a stack of its own: a product many levels deep would overflow the thread's.
+void TevProductScan::ScanChildren(TevListValTevIPLMNavOccurrence_var children) {
+    struct Level {
+        TevListValTevIPLMNavOccurrence_var children;
+        int next = 1;
+    };
+    std::vector<Level> levels;
+    levels.push_back({std::move(children)});
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next > level.children.Size()) {
+            levels.pop_back();
+            continue;
+        }
+        const TevIPLMNavOccurrence_var child = level.children[level.next++];
+        level_ = static_cast<int>(levels.size());
+
         TevIPLMNavInstance_var instance;
         if (CheckHandle(child)) child->GetRelatedInstance(instance);
-        path_.Append(instance);
-        Note(CheckHandle(path_[path_.Size()]) ? ScanProduct(child) : E_UNEXPECTED);
-        path_.RemovePosition(path_.Size());
+        TevListValTevIPLMNavOccurrence_var below;
+        Note(CheckHandle(TevIPrdObject_var(instance)) ? ScanProduct(child, below) : E_UNEXPECTED);
+        if (!below.IsEmpty()) levels.push_back({std::move(below)});
     }
 }
 
-HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence) {
+HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence,
+                                    TevListValTevIPLMNavOccurrence_var& below) {
     const TevIPrdObject_var product = occurrence;
     TEV_REQUIRE_HANDLE(product, E_UNEXPECTED);
     const TevIPrdObject_var reference = ReferenceOf(product);
@@ -136,21 +146,29 @@ HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence) 
     int childCount = 0;
     TEV_REQUIRE_SUCCEEDED(products->GetChildrenCount(childCount), E_UNEXPECTED);
 
-    const auto isSubAssembly = [&] { return childCount > 0 && !AreAllChildrenExcluded(occurrence); };
-    if (!options_.firstLevelOnly && isSubAssembly()) return Descend(occurrence);
+    // The children listed to see whether they are all excluded are those that the walk goes on with.
+    HRESULT listed = S_OK;
+    const auto isSubAssembly = [&] {
+        if (childCount == 0) return false;
+        listed = Descend(occurrence, below);
+        if (below.IsEmpty() || !std::ranges::all_of(below, IsExcluded)) return true;
+        below.RemoveAll();
+        return false;
+    };
+    if (!options_.firstLevelOnly && isSubAssembly()) return listed;
 
     const Traits& traits = TraitsOf(reference);
     if (childCount == 0 && traits.madeOfFakeParts) return S_OK;
 
     // Below the first level, a first-level scan is inside a hidden phantom.
-    const int level = path_.Size();
-    const bool held = level == 1 || !traits.phantom || (level == 2 && pendingChildren_ > 0);
-    return !held && isSubAssembly() ? Descend(occurrence) : ScanTerminal(occurrence, reference, traits, childCount);
+    const bool held = level_ == 1 || !traits.phantom || (level_ == 2 && pendingChildren_ > 0);
+    return !held && isSubAssembly() ? listed : ScanTerminal(occurrence, reference, traits, childCount, below);
 }
 
 /// Lists a product, what stands in for it, or, for a hidden phantom of the first level, its children.
 HRESULT TevProductScan::ScanTerminal(const TevIPLMNavOccurrence_var& occurrence, const TevIPrdObject_var& reference,
-                                     const Traits& traits, int childCount) {
+                                     const Traits& traits, int childCount,
+                                     TevListValTevIPLMNavOccurrence_var& below) {
     const bool hidden = traits.phantom && !options_.phantomsShown;
     if (hidden && !options_.firstLevelOnly) return S_OK;
     if (hidden && pendingChildren_ == 0) pendingChildren_ = childCount;
@@ -158,18 +176,11 @@ HRESULT TevProductScan::ScanTerminal(const TevIPLMNavOccurrence_var& occurrence,
     if (traits.undeformed) {
         // The engineering structure may hold either of the two.
         const bool listed = IsInEngineeringFirstLevel(traits.undeformed) || IsInEngineeringFirstLevel(reference);
-        return listed ? AddOccurrence(traits.undeformed) : S_OK;
+        return listed ? AddOccurrence(traits.undeformed, occurrence) : S_OK;
     }
-    if (hidden) return Descend(occurrence);
-    if (path_.Size() == 2 && pendingChildren_ > 0) --pendingChildren_;
-    return IsInEngineeringFirstLevel(reference) ? AddOccurrence(reference) : S_OK;
-}
-
-HRESULT TevProductScan::Descend(const TevIPLMNavOccurrence_var& occurrence) {
-    TevListValTevIPLMNavOccurrence_var children;
-    TEV_RETURN_IF_FAILED(occurrence->ListChildOccurrences(children));
-    ScanChildren(children);
-    return S_OK;
+    if (hidden) return Descend(occurrence, below);
+    if (level_ == 2 && pendingChildren_ > 0) --pendingChildren_;
+    return IsInEngineeringFirstLevel(reference) ? AddOccurrence(reference, occurrence) : S_OK;
 }
 
 const TevProductScan::Traits& TevProductScan::TraitsOf(const TevIPrdObject_var& reference) {
@@ -191,10 +202,18 @@ const TevProductScan::Traits& TevProductScan::TraitsOf(const TevIPrdObject_var& 
     return traits;
 }
 
-/// Records the occurrence at the end of the current path under `reference`.
-HRESULT TevProductScan::AddOccurrence(const TevIPrdObject_var& reference) {
+HRESULT TevProductScan::Descend(const TevIPLMNavOccurrence_var& occurrence,
+                                TevListValTevIPLMNavOccurrence_var& below) {
+    const HRESULT listed = occurrence->ListChildOccurrences(below);
+    if (FAILED(listed)) below.RemoveAll();
+    return listed;
+}
+
+// The link comes from the occurrence in hand: one built from the root would follow the whole path again.
+HRESULT TevProductScan::AddOccurrence(const TevIPrdObject_var& reference,
+                                      const TevILinkableObject_var& occurrence) {
     TevIDftLinkableObject_var link;
-    TEV_REQUIRE_SUCCEEDED(TevDfsLinksToolbox::BuildDftLink(link, root_, path_), E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(TevDfsLinksToolbox::BuildDftLink(link, occurrence), E_UNEXPECTED);
     EntryOf(reference).links.Append(std::move(link));
     return S_OK;
 }
@@ -234,23 +253,46 @@ HRESULT TevProductScan::BuildFakePartList() {
     return S_OK;
 }
 
+/// Depth first, on a stack of its own as the product walk. A failure ends the level in which it is met.
 HRESULT TevProductScan::CollectFakeParts(const TevListPtrTevIPLMNavEntity& instances) {
-    for (const auto& instance : All<TevIPLMNavInstance>(instances)) {
-        TEV_REQUIRE_HANDLE(instance, E_UNEXPECTED);
-        TevIPLMNavReference_var part;
-        Note(instance->GetInstantiatedReference(part));
-        if (!part) continue;
-
-        TevListPtrTevIPLMNavEntity children;
-        if (!options_.firstLevelOnly) TEV_REQUIRE_SUCCEEDED(part->ListChildEntities(children, 0), E_UNEXPECTED);
-        if (!children.IsEmpty()) {
-            Note(CollectFakeParts(children));
-        } else if (IsFakePart(part)) {
-            // No path of products leads to a fake part. Its instance tells it apart and holds its quantity.
-            Entry& entry = EntryOf(part);
-            entry.isFakePart = true;
-            entry.links.Append(instance);
+    struct Level {
+        std::vector<TevIPLMNavInstance_var> instances;
+        std::size_t next = 0;
+    };
+    std::vector<Level> levels;
+    levels.push_back({All<TevIPLMNavInstance>(instances)});
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.instances.size()) {
+            levels.pop_back();
+            continue;
         }
+        TevListPtrTevIPLMNavEntity children;
+        const HRESULT result = CollectFakePart(level.instances[level.next++], children);
+        if (FAILED(result)) {
+            levels.pop_back();
+            if (levels.empty()) return result;
+            Note(result);
+        } else if (!children.IsEmpty()) {
+            levels.push_back({All<TevIPLMNavInstance>(children)});
+        }
+    }
+    return S_OK;
+}
+
+HRESULT TevProductScan::CollectFakePart(const TevIPLMNavInstance_var& instance,
+                                        TevListPtrTevIPLMNavEntity& children) {
+    TEV_REQUIRE_HANDLE(instance, E_UNEXPECTED);
+    TevIPLMNavReference_var part;
+    Note(instance->GetInstantiatedReference(part));
+    if (!part) return S_OK;
+
+    if (!options_.firstLevelOnly) TEV_REQUIRE_SUCCEEDED(part->ListChildEntities(children, 0), E_UNEXPECTED);
+    if (children.IsEmpty() && IsFakePart(part)) {
+        // No path of products leads to a fake part. Its instance tells it apart and holds its quantity.
+        Entry& entry = EntryOf(part);
+        entry.isFakePart = true;
+        entry.links.Append(instance);
     }
     return S_OK;
 }

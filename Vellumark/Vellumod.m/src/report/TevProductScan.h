@@ -64,26 +64,31 @@ private:
     };
 
     HRESULT ScanRoot();
-    void ScanChildren(const TevListValTevIPLMNavOccurrence_var& children);
-    HRESULT ScanProduct(const TevIPLMNavOccurrence_var& occurrence);
+    void ScanChildren(TevListValTevIPLMNavOccurrence_var children);
+    /// Fills `below` with the children that are to be scanned next, if any.
+    HRESULT ScanProduct(const TevIPLMNavOccurrence_var& occurrence, TevListValTevIPLMNavOccurrence_var& below);
     HRESULT ScanTerminal(const TevIPLMNavOccurrence_var& occurrence, const TevIPrdObject_var& reference,
-                         const Traits& traits, int childCount);
-    HRESULT Descend(const TevIPLMNavOccurrence_var& occurrence);
+                         const Traits& traits, int childCount, TevListValTevIPLMNavOccurrence_var& below);
+    /// Hands the walk the occurrence's children; none when they cannot be listed.
+    HRESULT Descend(const TevIPLMNavOccurrence_var& occurrence, TevListValTevIPLMNavOccurrence_var& below);
     const Traits& TraitsOf(const TevIPrdObject_var& reference);
 
-    HRESULT AddOccurrence(const TevIPrdObject_var& reference);
+    /// Records the occurrence under `reference`, which is another one's for a deformed component.
+    HRESULT AddOccurrence(const TevIPrdObject_var& reference, const TevILinkableObject_var& occurrence);
     bool IsInEngineeringFirstLevel(const TevBaseUnknown_var& reference) const;
     Entry& EntryOf(const TevBaseUnknown_var& reference);
 
     HRESULT BuildFakePartList();
     HRESULT CollectFakeParts(const TevListPtrTevIPLMNavEntity& instances);
+    /// Records the instance's part when it is fake, or else gives the instances below it.
+    HRESULT CollectFakePart(const TevIPLMNavInstance_var& instance, TevListPtrTevIPLMNavEntity& children);
 
     void Note(HRESULT result) { complete_ = complete_ && SUCCEEDED(result); }
 
     ScanOptions options_;
     TevIPrdObject_var root_;
-    TevListValTevIPrdObject_var path_;  ///< The instances from the first level down to the product in hand.
-    int pendingChildren_ = 0;           ///< Of the first hidden phantom, those that are still to be listed.
+    int level_ = 0;            ///< Of the product in hand: 1 directly under the root.
+    int pendingChildren_ = 0;  ///< Of the first hidden phantom, those that are still to be listed.
     bool complete_ = true;
     bool singlePartRoot_ = false;
     TevOmbLifeCycleRootsBag loadedRoots_;

@@ -4,6 +4,7 @@
 #include "base/Attribute.h"
 #include "base/Features.h"
 #include "base/Items.h"
+#include "base/Reports.h"
 #include "base/ScopeGuard.h"
 #include "base/Traces.h"
 #include "feature/TevEvents.h"
@@ -64,19 +65,28 @@ int TableEndingBefore(const TevListValTevBaseUnknown_var& tables, int item) {
     return 0;
 }
 
+/// The tables listed so far, lost ones included. A count below the list would hide the next loss, so it reads as
+/// the list.
 int CountedTables(const TevIProperty_var& rep, int listed) {
-    return ReadProperty<int>(rep, kTableCount).value_or(listed);
+    return std::max(ReadProperty<int>(rep, kTableCount).value_or(listed), listed);
 }
 
-void CountTables(const TevIProperty_var& rep, int count) {
-    Check(SUCCEEDED(WriteProperty(rep, kTableCount, count)));
+/// Runs `change` on the list of tables with the count moved to `count` ahead of it, and written back should the
+/// list refuse, so that neither call can leave the list and its count apart.
+template <class Change>
+HRESULT ChangeListed(const TevIProperty_var& rep, int counted, int count, Change change) {
+    TEV_REQUIRE_SUCCEEDED(WriteProperty(rep, kTableCount, count), E_UNEXPECTED);
+    ScopeGuard countBack([&] { Check(SUCCEEDED(WriteProperty(rep, kTableCount, counted))); });
+    TEV_RETURN_IF_FAILED(change());
+    countBack.Dismiss();
+    return S_OK;
 }
 
-/// A table shows one report: were another to list it too, each build of one would take the other's rows.
-bool IsListedByAnotherReport(const TevISpecAttrAccess_var& table, const TevBaseUnknown* rep) {
+/// A table shows one report, and once: listed by another, each build of one would take the other's rows; listed
+/// twice, no build could tell which of its places holds which items.
+bool IsListed(const TevISpecAttrAccess_var& table) {
     TEV_REQUIRE_HANDLE(table, true);
-    const auto listing = table->ListPointingObjects(TevIReportRep::ClassId(), 0, 0);
-    return std::ranges::any_of(listing, [rep](const TevBaseUnknown_var& other) { return !other->IsEqual(rep); });
+    return !table->ListPointingObjects(TevIReportRep::ClassId(), 0, 0).IsEmpty();
 }
 
 }  // namespace
@@ -98,7 +108,7 @@ TevIReportTable_var TevEReportRep::FirstTable() {
 HRESULT TevEReportRep::AddReportTable(TevIReportTable_var table) {
     const TevISpecObject_var feature = table;
     TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
-    TEV_REQUIRE(!IsListedByAnotherReport(feature, this), E_INVALIDARG);
+    TEV_REQUIRE(!IsListed(feature), E_INVALIDARG);
     const Attribute tables(this, kTables);
     TEV_REQUIRE_HANDLE(tables, E_UNEXPECTED);
     int first = 0;
@@ -108,11 +118,14 @@ HRESULT TevEReportRep::AddReportTable(TevIReportTable_var table) {
 
     const auto listed = tables.Features();
     const int previous = TableEndingBefore(listed, first);
-    if (!listed.IsEmpty()) TEV_RETURN_IF_FAILED(InheritColumns(table, previous, listed));
     const bool appended = previous == 0 || previous == listed.Size();
     const int counted = CountedTables(this, listed.Size());
-    TEV_REQUIRE_SUCCEEDED(appended ? tables.Put(feature) : tables.InsertAt(previous + 1, feature), E_UNEXPECTED);
-    CountTables(this, counted + 1);
+    TEV_RETURN_IF_FAILED(ChangeListed(this, counted, counted + 1, [&] {
+        if (!listed.IsEmpty()) TEV_RETURN_IF_FAILED(InheritColumns(table, previous, listed));
+        TEV_REQUIRE_SUCCEEDED(appended ? tables.Put(feature) : tables.InsertAt(previous + 1, feature),
+                              E_UNEXPECTED);
+        return S_OK;
+    }));
 
     // Afresh, or the new table could be deleted unnoticed until the next build.
     const TevIDrwSubscriber_var subscriber = report;
@@ -152,12 +165,15 @@ HRESULT TevEReportRep::RemoveReportTable(TevBaseUnknown* table) {
     TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
     const Attribute tables(this, kTables);
     TEV_REQUIRE_HANDLE(tables, E_UNEXPECTED);
+    if (tables.Locate(feature) == 0) return S_OK;
     const int listed = tables.Size();
     const int counted = CountedTables(this, listed);
-    tables.Remove(feature);
     // Once the list is empty, no table is missing from it any more.
-    if (const int left = tables.Size(); left < listed) CountTables(this, left == 0 ? 0 : counted - 1);
-    return S_OK;
+    const int count = listed == 1 ? 0 : counted - 1;
+    return ChangeListed(this, counted, count, [&] {
+        TEV_REQUIRE_SUCCEEDED(tables.Remove(feature), E_UNEXPECTED);
+        return S_OK;
+    });
 }
 
 bool HasLostTables(const TevIReportRep_var& rep) {
@@ -165,8 +181,12 @@ bool HasLostTables(const TevIReportRep_var& rep) {
     const Attribute tables(rep, kTables);
     if (!properties || !tables) return false;
     const int listed = tables.Size();
-    if (!ReadProperty<int>(properties, kTableCount)) CountTables(properties, listed);
-    return CountedTables(properties, listed) > listed;
+    const int counted = CountedTables(properties, listed);
+    // Counted from here on when the document had no count, or one that fell behind the list.
+    if (ReadProperty<int>(properties, kTableCount) != counted) {
+        Check(SUCCEEDED(WriteProperty(properties, kTableCount, counted)));
+    }
+    return counted > listed;
 }
 
 // What the first table stores
@@ -249,6 +269,17 @@ HRESULT TevEReportRep::OnAfterItemRemoved(int item) {
     TEV_TRACE_SCOPE(g_repTrace, "PropagateRemoveItemToReportTables::OnAfterItemRemoved",
                     "Remove a line in the right table according to the itemNumber : %d \n", {item});
     return FollowReport(this, [&](TableChain& chain) { return chain.Remove(item); });
+}
+
+HRESULT OnAfterItemsRemoved(const TevIReportRep_var& rep, const std::vector<int>& items) {
+    auto* own = dynamic_cast<TevEReportRep*>(rep.get());
+    TEV_REQUIRE_POINTER(own, E_UNEXPECTED);
+    return own->OnAfterItemsRemoved(items);
+}
+
+HRESULT TevEReportRep::OnAfterItemsRemoved(const std::vector<int>& items) {
+    if (items.empty()) return S_OK;
+    return FollowReport(this, [&](TableChain& chain) { return chain.RemoveEach(items); });
 }
 
 HRESULT TevEReportRep::PropagateMoveItemToReportTables(int from, int to) {

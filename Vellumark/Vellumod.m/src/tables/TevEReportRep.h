@@ -5,7 +5,8 @@
 #include "system/TevString.h"
 
 /// Whether a table has left the representation's list otherwise than by RemoveReportTable: deleted while its
-/// report did not listen.
+/// report did not listen. A document without a count of its tables, or whose count fell behind the list, is counted
+/// from the list as it stands.
 bool HasLostTables(const TevIReportRep_var& rep);
 
 class TevEReportRep final : public TevExtension<TevEReportRep, TevIReportRep> {
@@ -46,6 +47,9 @@ public:
     HRESULT GetDeletedProductsOption(int& option) override;
     HRESULT SetType(unsigned char type) override;
     HRESULT GetType(unsigned char& type) override;
+
+    /// See the function of the same name, which reaches this one.
+    HRESULT OnAfterItemsRemoved(const std::vector<int>& items);
 
     /// Has every cell of the tables show the current values of its links.
     virtual HRESULT RefreshCellParmLinks();
