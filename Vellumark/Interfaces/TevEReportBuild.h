@@ -14,6 +14,9 @@ public:
     /// BuildReport, then, even if that failed, the refresh of the tables and of the balloons placed by hand.
     HRESULT Build() override;
 
+    /// The same with the lines built in this mode.
+    static HRESULT BuildAndShow(TevIReport_var report, int mode);
+
     /// Brings the lines in step with the product; mode 1 removes them all first. New lines get no rows here.
     /// E_FAIL without a root product. After any other failure the report reads as out of date.
     static HRESULT BuildReport(TevIReport_var report, int mode);

@@ -22,11 +22,13 @@ class VELLUMOD_API TevIReport : public TevBaseUnknown {
 public:
     VELLUMOD_INTERFACE_STATICS;
 
-    /// The text shown for a property without value; "-" until set. Lines take it at their next update.
+    /// The text shown for a property without value; "-" until set. Lines take it at their next update, and a
+    /// bill of material reads as out of date until then.
     virtual HRESULT SetNoValueSymbol(const TevUnicodeString& symbol) = 0;
     virtual HRESULT GetNoValueSymbol(TevUnicodeString& symbol) = 0;
 
-    /// The text shown for a product without material; "-" until set.
+    /// The text shown for a product without material; "-" until set. As for the symbol, a bill of material
+    /// reads as out of date until its next update.
     virtual HRESULT SetNoMaterialLabel(const TevUnicodeString& label) = 0;
     virtual HRESULT GetNoMaterialLabel(TevUnicodeString& label) = 0;
 
@@ -34,8 +36,10 @@ public:
     virtual HRESULT GetWidths(TevRawColldouble& widths) = 0;
 
     /// Sets all columns at once; the title "<Automatic Naming>" stands for the property's own name. Empty or
-    /// unequal lists, or an empty id, are E_INVALIDARG with nothing changed. A plain report gets its columns
-    /// and still answers E_UNEXPECTED.
+    /// unequal lists, an empty id, an id that no parameter can be named after, or a width that is not finite
+    /// and positive are E_INVALIDARG with nothing changed; after any failure the columns are as they were. A
+    /// bill of material whose columns change reads as out of date until a build shows them. A plain report
+    /// gets its columns and still answers E_UNEXPECTED.
     virtual HRESULT SetReportedProperties(const TevListValTevUnicodeString& ids,
                                           const TevListValTevUnicodeString& titles,
                                           const TevRawColldouble& widths) = 0;
@@ -118,6 +122,7 @@ public:
     /// E_FAIL for another mode; E_INVALIDARG with nothing changed for a position beyond the lines.
     virtual HRESULT UpdateItemNumbers(int item, int mode, int last) = 0;
 
-    /// Stores the widths as given; an empty list is E_UNEXPECTED.
+    /// Stores the widths as given, as when the drafter has resized a column. An empty list is E_UNEXPECTED, a
+    /// width that is not finite and positive E_INVALIDARG, both with nothing changed.
     virtual HRESULT SetWidths(const TevRawColldouble& widths) = 0;
 };

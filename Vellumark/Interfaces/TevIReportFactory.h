@@ -16,12 +16,13 @@ public:
 
     /// A complete bill of material of `product`: listed in the view's drawing, styled, built and shown in one
     /// table. `bomType` replaces the style's only when `setBomType` is 1. When the first build fails, the
-    /// bill of material is still made, and reads as out of date.
+    /// bill of material is still made, and reads as out of date; after any other failure nothing of it is left.
     virtual HRESULT CreateBOM(const double position[2], TevBaseUnknown* product, TevIReportTable_var& table,
                               TevIDftBOM_var& bom, const TevUnicodeString& style, int bomType,
                               unsigned char setBomType) = 0;
 
-    /// Builds a report that has columns, and shows it in a new table. `table` is set when only the build fails.
+    /// Builds a report that has columns, and shows it in a new table. `table` is set when only the build fails;
+    /// otherwise a failure leaves no table.
     virtual HRESULT CreateReportTable(const double position[2], TevIReport_var report,
                                       TevIReportTable_var& table) = 0;
 

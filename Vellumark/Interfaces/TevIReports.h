@@ -10,7 +10,9 @@ public:
     /// Lists a report as it is. `unused` is not read.
     virtual HRESULT AddReport(TevBaseUnknown* unused, const TevIReport_var& report) = 0;
 
-    /// Lists a new bill of material, links it to its product and styles it. One that cannot be linked is deleted.
+    /// Lists a new bill of material, links it to its product and styles it. One that cannot be linked is deleted;
+    /// nothing is listed for an object that is no product. On a drawing or a layout, a style that cannot be
+    /// applied, or that leaves the bill of material without columns, gives way to the built-in defaults.
     virtual HRESULT AddBillOfMaterial(TevBaseUnknown* product, const TevBaseUnknown_var& bom,
                                       const TevUnicodeString& style) = 0;
 

@@ -23,6 +23,17 @@ const Rows kBoltRows = {"Size|Length|Pitch", "M6|20|1", "M8|30|1.25"};
 
 void Delete(const TevBaseUnknown_var& feature) { TevDibProtectedServices::DeleteSpecAndConnection(feature); }
 
+/// Refuses the first call of `refused` that comes after a call of `after`.
+scene::FaultRule RefusingOnceAfter(std::string after, std::string refused) {
+    return [after = std::move(after), refused = std::move(refused), armed = false,
+            spent = false](std::string_view operation) mutable {
+        const bool refuse = armed && !spent && operation == refused;
+        armed = armed || operation == after;
+        spent = spent || refuse;
+        return refuse;
+    };
+}
+
 /// A table of bolts, and a drawing to place it in.
 struct Bolts {
     scene::DesignTable bolts{{{"Size", "Length", "Pitch"}, {"M6", "20", "1"}, {"M8", "30", "1.25"}}};
@@ -202,27 +213,39 @@ TEST_F(DesignTable, ParametersWithoutALinkDoNotShiftTheOthers) {
     EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 15));
 }
 
-TEST_F(DesignTable, AParameterWithoutALinkKeepsItsOwnColumnWhenAnotherLeaves) {
+TEST_F(DesignTable, AParameterWithoutALinkKeepsItsOwnColumnWhenAnotherLeavesOrItIsRenamed) {
+    enum class Edit { RemoveGrade, RenameGrade };
     struct Case {
+        Edit edit;
         bool withNote;
         Rows rows;
         std::vector<double> widths;
     };
     const Case cases[] = {
-        {false, {"Size|Head|Length|Pitch", "M6|10|20|1", "M8|13|30|1.25"}, {12, 13, 14, 15}},
-        {true,
+        {Edit::RemoveGrade, false, {"Size|Head|Length|Pitch", "M6|10|20|1", "M8|13|30|1.25"}, {12, 13, 14, 15}},
+        {Edit::RemoveGrade,
+         true,
          {"Size|Head|Length|Pitch|Note", "M6|10|20|1|fine", "M8|13|30|1.25|coarse"},
          {12, 13, 14, 15, kDefaultWidth}},
+        {Edit::RenameGrade,
+         false,
+         {"Class|Size|Head|Length|Pitch", "8.8|M6|10|20|1", "10.9|M8|13|30|1.25"},
+         {11, 12, 13, 14, 15}},
+        {Edit::RenameGrade,
+         true,
+         {"Class|Size|Head|Length|Pitch|Note", "8.8|M6|10|20|1|fine", "10.9|M8|13|30|1.25|coarse"},
+         {11, 12, 13, 14, 15, kDefaultWidth}},
     };
     for (const Case& expected : cases) {
-        SCOPED_TRACE(expected.withNote);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(expected.edit) << expected.withNote);
         Bolts story;
         story.bolts.InsertColumn(1, "Grade", {"8.8", "10.9"}, Linking::WithoutObject);
         story.bolts.InsertColumn(3, "Head", {"10", "13"}, Linking::WithoutObject);
         story.Place();
         if (expected.withNote) story.Table().InsertColumn(0, {"Note", "fine", "coarse"});
 
-        story.bolts.RemoveColumn("Grade");
+        if (expected.edit == Edit::RemoveGrade) story.bolts.RemoveColumn("Grade");
+        if (expected.edit == Edit::RenameGrade) story.bolts.Parameter("Grade")->SetParmName("Class");
         EXPECT_EQ(story.Updated(), expected.rows);
         EXPECT_EQ(story.Table().Widths(), expected.widths);
     }
@@ -247,6 +270,44 @@ TEST_F(DesignTable, StoredLinksWithAGapDoNotCostTheWrongColumn) {
     bolts.RemoveColumn("Length");
     EXPECT_THAT(Updated(), ElementsAre("Size|Pitch", "M6|1", "M8|1.25"));
     EXPECT_THAT(Table().Widths(), ElementsAre(11, 13));
+}
+
+TEST_F(DesignTable, AParameterWithoutALinkKeepsItsOnlyColumnAfterTheHostRefusedToStoreTheLinks) {
+    for (const char* refused : {"Unset", "QueryInterface", "SetAttribute"}) {
+        SCOPED_TRACE(refused);
+        Bolts story;
+        story.bolts.InsertColumn(1, "Grade", {"8.8", "10.9"}, Linking::WithoutObject);
+        story.Place();
+        story.bolts.RemoveColumn("Length");
+        {
+            const scene::ScopedFaults faults(RefusingOnceAfter("RemoveAt", refused));
+            EXPECT_TRUE(FAILED(TevIBuild_var(story.placed)->Build()));
+        }
+        TakeFailedChecks();
+
+        EXPECT_EQ(story.Updated(), (Rows{"Grade|Size|Pitch", "8.8|M6|1", "10.9|M8|1.25"}));
+        EXPECT_THAT(story.Table().Widths(), ElementsAre(11, 12, 14));
+    }
+}
+
+TEST_F(DesignTable, EachParameterKeepsItsFormattingAfterTheHostRefusedToStoreTheTitles) {
+    for (const char* refused : {"GetCellObject", "GetString", "SetProperty"}) {
+        SCOPED_TRACE(refused);
+        Bolts story;
+        story.Place();
+        story.bolts.Parameter("Length")->SetParmName("Size");
+        ASSERT_TRUE(story.drawing.Update());
+        story.Table().InsertColumn(2, {"Note", "fine", "coarse"});
+        story.bolts.MoveColumn("Pitch", 1);
+        {
+            const scene::ScopedFaults faults(RefusingOnceAfter("Unset", refused));
+            EXPECT_TRUE(FAILED(TevIBuild_var(story.placed)->Build()));
+        }
+        TakeFailedChecks();
+
+        EXPECT_EQ(story.Updated(), (Rows{"Pitch|Size|Size|Note", "1|M6|20|fine", "1.25|M8|30|coarse"}));
+        EXPECT_THAT(story.Table().Widths(), ElementsAre(13, 11, 12, kDefaultWidth));
+    }
 }
 
 TEST_F(DesignTable, TheDraftersColumnsKeepTheirTextsAfterTheOthers) {
@@ -378,10 +439,6 @@ TEST_F(DesignTable, NeverPassesForUpToDateWhenTheHostFailsABuildAndTheNextOneMen
             EXPECT_GE(calls, failing);
         }
         TakeFailedChecks();
-        if (getenv("DBG")) {
-            for (auto& r : story.Table().Rows()) std::cerr << "  " << r << "\n";
-            std::cerr << "links " << story.Links().Size() << "\n";
-        }
 
         if (FAILED(result)) {
             EXPECT_FALSE(story.drawing.IsUpToDate());
@@ -450,6 +507,26 @@ TEST_F(DesignTable, LeavesTheListOfAReopenedDrawingWhoseTableWasDeletedBeforeThe
         EXPECT_THAT(story.Listed(), ElementsAre(story.placed));
         EXPECT_TRUE(story.drawing.IsUpToDate());
         EXPECT_EQ(story.Listed().Size(), edit == Edit::TakeSecondTableOut ? 1 : 0);
+    }
+}
+
+TEST_F(DesignTable, LeavesTheListAfterTheNextReopenWhenTheHostRefusedToTakeItOut) {
+    for (const bool reopenedBefore : {false, true}) {
+        SCOPED_TRACE(reopenedBefore);
+        Bolts story;
+        story.Place();
+        if (reopenedBefore) story.drawing.Reopen();
+        {
+            const scene::ScopedFaults faults(scene::Refusing("RemoveAt"));
+            story.Table().Delete();
+            story.drawing.IsUpToDate();
+        }
+        TakeFailedChecks();
+        EXPECT_THAT(story.Listed(), ElementsAre(story.placed));
+
+        story.drawing.Reopen();
+        EXPECT_TRUE(story.drawing.IsUpToDate());
+        EXPECT_EQ(story.Listed().Size(), 0);
     }
 }
 

@@ -193,12 +193,58 @@ TEST_F(GenBom, AChangeOfTypeNumbersTheItemsAfresh) {
     EXPECT_THAT(Rows(), ShowsTheGearbox());
 }
 
+TEST_F(GenBom, TheTypeThatItHasAlreadyKeepsTheDraftersLines) {
+    // As the host's commands do them: each edit, then its renumbering.
+    constexpr int kAfterInsertion = 1, kAfterMove = 3;
+    const TevIReport_var report = Bom(bom).Report();
+    ASSERT_EQ(report->AddBlankLine(2), S_OK);
+    ASSERT_EQ(report->UpdateItemNumbers(2, kAfterInsertion, 0), S_OK);
+    ASSERT_EQ(report->MoveAtPosition(5, 1), S_OK);
+    ASSERT_EQ(report->UpdateItemNumbers(1, kAfterMove, 5), S_OK);
+    const std::vector<std::string> rows = {kTitles, "1|Bolt|4", "2|Housing|1", "3|-|-", "4|Shaft|1", "5|Gear|2"};
+    ASSERT_EQ(Rows(), rows);
+
+    EXPECT_EQ(bom->SetBOMType(1), S_OK);
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_TRUE(IsUpToDate(Bom(bom)));
+}
+
 TEST_F(GenBom, AChangeOfTypeClosesTheGapsInTheNumbersOfASplitTable) {
     SplitAt(3);
     gearbox.Remove("Housing");
+    gearbox.Add(Part("Cover"));
     bom->SetDeletedProductsMode(3);
-    EXPECT_EQ(bom->SetBOMType(1), S_OK);
-    EXPECT_THAT(ItemRows(Bom(bom)), ElementsAre("1|Shaft|1", "2|Gear|2", "3|Bolt|4"));
+    EXPECT_EQ(bom->SetBOMType(0), S_OK);
+    EXPECT_THAT(ItemRows(Bom(bom)), ElementsAre("1|Drive|1", "2|Bolt|4", "3|Cover|1"));
+}
+
+TEST_F(GenBom, ASetterThatRebuildsBuildsOnce) {
+    diagnostics.activeTrace = "DRW_Report";
+    const auto builds = [this] {
+        constexpr std::string_view kStep = "TevEReportBuild::SynchronizeInstTrackers";
+        int count = 0;
+        for (auto at = diagnostics.traces.find(kStep); at != std::string::npos;
+             at = diagnostics.traces.find(kStep, at + 1))
+            ++count;
+        diagnostics.traces.clear();
+        return count;
+    };
+    EXPECT_EQ(bom->Update(), S_OK);
+    const int perUpdate = builds();
+    ASSERT_GT(perUpdate, 0);
+
+    const std::function<HRESULT()> setters[] = {
+        [this] { return bom->SetDeletedProductsMode(2); },
+        [this] { return bom->SetType(1); },
+        [this] { return bom->SetBOMType(0); },
+        [this] { return bom->SetPhantomProductsVisibility(0); },
+        [this] { return bom->SetFakePartsVisibility(1); },
+    };
+    for (const auto& set : setters) {
+        EXPECT_EQ(set(), S_OK);
+        EXPECT_EQ(builds(), perUpdate) << "setter " << &set - setters;
+    }
+    EXPECT_THAT(Rows(), ElementsAre(kTitles, "1|Housing|1", "2|Drive|1", "3|Bolt|4"));
 }
 
 TEST_F(GenBom, PhantomProductsAndFakePartsComeAndGo) {
@@ -247,6 +293,35 @@ TEST_F(GenBom, ColumnsAreAddedAndRemovedByPosition) {
     EXPECT_EQ(bom->GetReportedProperties(ids, titles), S_OK);
     EXPECT_THAT(ids, ElementsAre("PLM_ExternalID"));
     EXPECT_THAT(titles, ElementsAre("Number"));
+}
+
+TEST_F(GenBom, AColumnThatCannotBeAddedLeavesTheColumnsAndTheUpdatesAsTheyWere) {
+    // Parameter names leave out the back quote, so no title could be found by this id.
+    EXPECT_TRUE(Refused(bom->AddReportedProperty("V`Name", "Name", 30, 0), E_UNEXPECTED));
+    gearbox.Add(Part("Cover"));
+    EXPECT_EQ(bom->Update(), S_OK);
+    EXPECT_THAT(Rows(), ElementsAre(kTitles, "1|Housing|1", "2|Shaft|1", "3|Gear|2", "4|Bolt|4", "5|Cover|1"));
+}
+
+TEST_F(GenBom, RefusesAWidthOrAPlaceThatCannotBeDrawn) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(Refused(bom->AddReportedProperty("Material", "Material", kInfinity, 0), E_INVALIDARG));
+
+    const TevIDftBOMCreationFactory_var drawingFactory = drawing.Object();
+    const TevIReportFactory_var viewFactory = drawing.MainView().Object();
+    const double places[][2] = {{std::nan(""), 0}, {0, kInfinity}, {-kInfinity, 5}};
+    for (const auto& place : places) {
+        TevIDftGenBOM_var made;
+        TevIReportTable_var table;
+        TevIDftBOM_var viewsBom;
+        EXPECT_TRUE(Refused(bom->SetTablePosition(place), E_INVALIDARG));
+        EXPECT_TRUE(Refused(drawingFactory->CreateBOM(place, gearbox.Reference(), made), E_INVALIDARG));
+        EXPECT_TRUE(Refused(viewFactory->CreateBOM(place, gearbox.Reference().get(), table, viewsBom, "", 0, 0),
+                            E_INVALIDARG));
+    }
+    EXPECT_THAT(drawing.Tables(), ElementsAre(Table()));
+    EXPECT_EQ(Table().Position(), (scene::PaperPoint{200, 100}));
+    EXPECT_THAT(Rows(), ShowsTheGearbox());
 }
 
 TEST_F(GenBom, WhicheverHostCallFailsTheTableIsRightWayUpAndNeverStaleUnnoticed) {

@@ -95,6 +95,10 @@ TEST_P(AnyHolder, KeepsNothingOfABomThatCannotBeLinkedToItsProduct) {
     EXPECT_THAT(TakeFailedChecks(), Contains(HasSubstr("Impossible to associate the BOM")));
     EXPECT_THAT(Listed(), IsEmpty());
     EXPECT_EQ(drawing.FeatureCount(), features);
+
+    const Bom listed = InsertBom(valve);
+    EXPECT_TRUE(Refused(Holder()->AddBillOfMaterial(drawing.Object().get(), listed.Object(), ""), E_UNEXPECTED));
+    EXPECT_THAT(Listed(), ElementsAre(listed.Object()));
 }
 
 TEST_F(Reports, ABomAddedWithoutAStyleNameTakesTheCurrentStyle) {

@@ -324,12 +324,9 @@ TEST_F(BillOfMaterial, AnErrorWhileRenumberingLeavesEveryShownNumberOnItsLine) {
     gearbox.Remove("Housing");
     {
         // The bolts' new label is written, and the host fails as the table's copy of it follows.
-        bool removed = false;
         int labels = 0;
         const scene::ScopedFaults throwing([&](std::string_view operation) {
-            removed = removed || operation == "RemoveRow";
-            return removed && operation == "SetValueText" && ++labels == 2 ? throw TevError("The host is busy")
-                                                                           : false;
+            return operation == "SetValueText" && ++labels == 2 ? throw TevError("The host is busy") : false;
         });
         EXPECT_THROW(Build(bom), TevError);
     }

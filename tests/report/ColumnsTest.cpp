@@ -1,6 +1,8 @@
 // The columns of a report: their titles, the values in them, and noticing that a value has changed.
 #include "TevDftReportServices.h"
 #include "TevReportAttrInfos.h"
+#include "drafting/TevGenBOM.h"
+#include "drafting/TevStyle.h"
 #include "knowledge/TevTypes.h"
 #include "report/Gearbox.h"
 
@@ -42,7 +44,6 @@ TEST_F(Columns, AColumnThatStaysKeepsItsTitleParameter) {
     const TevIKveParm_var quantity = TitleOf(bom, "Quantity");
 
     EXPECT_EQ(SetColumns(bom, {"Quantity", "V_Name", "V_Name"}, {"Qty", "Part", "Teil"}), S_OK);
-    EXPECT_TRUE(IsUpToDate(bom));
     EXPECT_EQ(TitleOf(bom, "Quantity"), quantity);
     EXPECT_EQ(TitleOf(bom, "V_Name")->GetValueText(), "Part");
     EXPECT_EQ(TitleOf(bom, "V_Name", "Part")->GetValueText(), "Part");
@@ -71,16 +72,32 @@ TEST_F(Columns, AnAutomaticTitleIsTheAttributesNameElseAMessageElseTheId) {
     EXPECT_THAT(Headings(bom), ElementsAre("FindNumber=Find No."));
 }
 
-TEST_F(Columns, ColumnsThatCannotBeSetLeaveEachIdItsTitle) {
+TEST_F(Columns, ColumnsThatCannotBeSetLeaveThemAllAsTheyWere) {
     const Bom bom = InsertBom(gearbox, {"V_Name", "Quantity"});
+    const int features = drawing.FeatureCount();
     EXPECT_TRUE(Refused(SetColumns(bom, {}, {}), E_INVALIDARG));
     EXPECT_TRUE(Refused(SetColumns(bom, {"Material", "V_Name"}, {"A"}), E_INVALIDARG));
     EXPECT_TRUE(Refused(SetColumns(bom, {"Material", ""}, {"A", "B"}), E_INVALIDARG));
-    EXPECT_THAT(Headings(bom), ElementsAre("V_Name=V_Name", "Quantity=Quantity"));
+    // Parameter names leave out the back quote, so no title could be found by this id.
+    EXPECT_TRUE(Refused(SetColumns(bom, {"Quantity", "Material", "V`Name"}, {"A", "B", "C"}), E_INVALIDARG));
+    for (const double width : {std::nan(""), -1.0, 0.0, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(width);
+        const TevRawColldouble widths = {width, 40};
+        EXPECT_TRUE(
+            Refused(bom.Report()->SetReportedProperties({"Material", "V_Name"}, {"A", "B"}, widths), E_INVALIDARG));
+        EXPECT_TRUE(Refused(bom.Report()->SetWidths(widths), E_INVALIDARG));
+    }
+    {
+        const scene::ScopedFaults faults(scene::Refusing("CreateStringParm"));
+        EXPECT_TRUE(Refused(SetColumns(bom, {"Material", "Quantity"}, {"A", "B"}), E_UNEXPECTED));
+    }
 
-    const scene::ScopedFaults faults(scene::Refusing("CreateStringParm"));
-    EXPECT_TRUE(Refused(SetColumns(bom, {"Material", "Quantity"}, {"A", "B"}), E_UNEXPECTED));
-    EXPECT_THAT(Headings(bom), ElementsAre("Quantity=Quantity"));
+    EXPECT_THAT(Headings(bom), ElementsAre("V_Name=V_Name", "Quantity=Quantity"));
+    EXPECT_EQ(drawing.FeatureCount(), features);
+    EXPECT_TRUE(IsUpToDate(bom));
+    Update(bom);
+    EXPECT_THAT(bom.Table().Rows(), ElementsAre("V_Name|Quantity", "Housing|1", "Bolt M6|4", "Cover|1"));
+    EXPECT_THAT(bom.Table().Widths(), ElementsAre(30, 30));
 }
 
 // Values
@@ -223,6 +240,36 @@ TEST_F(Columns, AChangeOfColumnsStillLetsWhatItHasNotShownYetShow) {
     Store(bom.Numbering(), "ItemNumberLabelType", 0);
     EXPECT_EQ(SetColumns(bom, {"V_Name", "Quantity"}, {"Part", "Qty"}), S_OK);
     EXPECT_FALSE(IsUpToDate(bom));
+}
+
+TEST_F(Columns, NewColumnsOrAStyleThatTheTablesDoNotShowYetMakeItOutOfDate) {
+    const Bom bom = InsertBom(gearbox);
+    const Strings ids = {"ItemNumber", "V_Name", "Quantity"};
+    EXPECT_EQ(bom.Report()->SetReportedProperties(ids, {"ItemNumber", "V_Name", "Quantity"}, {20, 50, 20}), S_OK);
+    EXPECT_FALSE(IsUpToDate(bom));
+    Update(bom);
+    EXPECT_THAT(bom.Table().Widths(), ElementsAre(20, 50, 20));
+
+    EXPECT_EQ(SetColumns(bom, ids, {"No.", "Part", "Qty"}), S_OK);
+    EXPECT_FALSE(IsUpToDate(bom));
+    Update(bom);
+    EXPECT_EQ(bom.Table().Rows().front(), "No.|Part|Qty");
+
+    // The host's style machinery, as when the drafter picks another style for the table.
+    const scene::BomStyle style = StyleOf({"V_Name", "V_description"}, {{"NoValueSymbol", "n/a"}});
+    drawing.AddStyle(style);
+    for (int application = 1; application <= 2; ++application) {
+        EXPECT_EQ(TevDftStyleToolbox::ApplyStyle(bom.Object(), "BillOfMaterial", style.name, 0, 0, ""), S_OK);
+        EXPECT_EQ(IsUpToDate(bom), application == 2) << "the second one changes nothing";
+        Update(bom);
+        EXPECT_THAT(bom.Table().Rows(),
+                    ElementsAre("V_Name|V_description", "Housing|n/a", "Bolt M6|n/a", "Cover|n/a"));
+    }
+
+    // A program's change of columns updates the tables itself.
+    EXPECT_EQ(TevIDftGenBOM_var(bom.Object())->AddReportedProperty("Quantity", "Qty", 20, 0), S_OK);
+    EXPECT_TRUE(IsUpToDate(bom));
+    EXPECT_EQ(bom.Table().Rows()[2], "Bolt M6|n/a|4");
 }
 
 // What can be reported

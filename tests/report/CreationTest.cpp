@@ -105,11 +105,50 @@ TEST_F(Creation, AFeatureThatCannotBeMadeTakesTheOthersAlong) {
     EXPECT_THAT(ReportsOf(drawing), IsEmpty());
 }
 
-TEST_F(Creation, WithoutItsTableItFailsAndReadsAsOutOfDate) {
-    const scene::ScopedFaults faults(scene::Refusing("CreateTable"));
-    EXPECT_TRUE(Refused(Create(), E_UNEXPECTED));
-    ASSERT_THAT(ReportsOf(drawing), SizeIs(1));
-    EXPECT_FALSE(IsUpToDate(Bom(made)));
+TEST_F(Creation, ACreationThatFailsLeavesNothingBehindAndARetryMakesOne) {
+    const scene::Drawing model(scene::Drawing::Kind::AnnotationView);
+    const auto refusing = [this](const char* call) {
+        const scene::ScopedFaults faults(scene::Refusing(call));
+        return Create();
+    };
+    const std::pair<const char*, std::function<HRESULT()>> roads[] = {
+        {"a type that cannot be stored", [this] { return Create(drawing, gearbox.Reference().get(), 2, true); }},
+        {"no table", [&] { return refusing("CreateTable"); }},
+        {"a table that cannot be set up", [&] { return refusing("SetAppExtension"); }},
+        {"no product", [this] { return Create(drawing, drawing.MainView().Object().get()); }},
+        {"a style that the standard lacks",
+         [&] {
+             const double position[2] = {};
+             return TevIReportFactory_var(model.Object())
+                 ->CreateBOM(position, gearbox.Reference().get(), table, made, "Nonesuch", 0, 0);
+         }},
+    };
+    const int features = drawing.FeatureCount(), modelFeatures = model.FeatureCount();
+    for (const auto& [road, create] : roads) {
+        SCOPED_TRACE(road);
+        EXPECT_TRUE(Refused(create(), E_UNEXPECTED));
+        for (const scene::Drawing& target : {drawing, model}) {
+            EXPECT_THAT(ReportsOf(target), IsEmpty());
+            EXPECT_THAT(target.Tables(), IsEmpty());
+        }
+        EXPECT_EQ(drawing.FeatureCount(), features);
+        EXPECT_EQ(model.FeatureCount(), modelFeatures);
+    }
+
+    ASSERT_EQ(Create(), S_OK);
+    TevIReport_var found;
+    EXPECT_EQ(TevIReports_var(drawing.Object())->FindBillOfMaterial(gearbox.Reference().get(), found), S_OK);
+    EXPECT_EQ(found, Bom(made).Object());
+    EXPECT_THAT(ItemRows(Bom(found)), SizeIs(3));
+}
+
+TEST_F(Creation, ADrawingStyleWithoutColumnsGivesWayToTheBuiltInDefaults) {
+    drawing.AddStyle(scene::BomStyle{.name = "Bare"});
+    const double position[2] = {};
+    const TevIReportFactory_var factory = drawing.MainView().Object();
+    ASSERT_EQ(factory->CreateBOM(position, gearbox.Reference().get(), table, made, "Bare", 0, 0), S_OK);
+    EXPECT_EQ(Bom(made).Table().Rows().front(), "Item|Quantity|Title|Description|Material|Weight");
+    EXPECT_THAT(ReportsOf(drawing), ElementsAre(Bom(made).Object()));
 }
 
 TEST_F(Creation, AFailedFirstBuildStillGivesATableThatTheNextBuildFills) {

@@ -1,6 +1,7 @@
 // The host refuses the first of its calls that can fail, then the second, and so on, each time in a fresh scene.
 #include "TevDftReportServices.h"
 #include "TevIDftDesignTableFactory.h"
+#include "TevIReports.h"
 #include "drafting/TevGenBOM.h"
 #include "scene/DesignTables.h"
 #include "scene/GeneratedViews.h"
@@ -69,6 +70,13 @@ protected:
         }
     }
 
+    /// Where the lines were there already, the next update shows what it would have shown had nothing failed.
+    void ExpectExactRepair(const Rows& right) const {
+        EXPECT_EQ(bom->Update(), S_OK);
+        EXPECT_TRUE(drawing.IsUpToDate());
+        EXPECT_EQ(ItemRows(), right);
+    }
+
     scene::Product bolt = Part("Bolt").SetMaterial(scene::Material("Steel"));
     scene::Product gearbox = Assembly("Gearbox", {{Part("Shim")}, {bolt, 2}});
     TevIProduct_var product = gearbox.Reference();
@@ -83,7 +91,15 @@ struct Creation : Gearbox {
     HRESULT Run() { return CreateBom(); }
 
     void Check(const Outcome& outcome) const {
-        if (!outcome.succeeded) return;
+        if (!outcome.succeeded) {
+            // Nothing that the drafter could not see, nor anything that a retry would have to live beside.
+            TevListValTevBaseUnknown_var reports;
+            TevIReports_var(drawing.Object())->ListReports(reports);
+            EXPECT_TRUE(reports.IsEmpty());
+            EXPECT_THAT(drawing.Tables(), IsEmpty());
+            EXPECT_EQ(drawing.FeatureCount(), features);
+            return;
+        }
         // A style that cannot be read gives way to the defaults, and so does a column of it.
         TevListValTevUnicodeString ids, titles;
         bom->GetReportedProperties(ids, titles);
@@ -91,6 +107,8 @@ struct Creation : Gearbox {
         ExpectRightOrOutOfDate(outcome, {"1|Shim|1", "2|Bolt|2"});
         ExpectRepair({"1|Shim|1", "2|Bolt|2"});
     }
+
+    int features = drawing.FeatureCount();
 };
 
 /// One part goes, one stays, one is replaced and one comes, in a table that is split.
@@ -110,7 +128,7 @@ struct Rebuild : Gearbox {
     void Check(const Outcome& outcome) const {
         const Rows right = {"1|Bolt|3", "2|Stud|1", "3|Grease|0.5"};
         ExpectRightOrOutOfDate(outcome, right);
-        ExpectRepair(right);
+        ExpectExactRepair(right);
         EXPECT_THAT(ItemRows(), ElementsAre(HasSubstr("Bolt"), _, _)) << "the part that stayed has lost its line";
     }
 };
@@ -130,9 +148,23 @@ struct Removals : Gearbox {
     void Check(const Outcome& outcome) const {
         const Rows right = {"1|Bolt|2", "2|Nut|1"};
         ExpectRightOrOutOfDate(outcome, right);
-        ExpectRepair(right);
-        EXPECT_THAT(ItemRows(), ElementsAre(HasSubstr("Bolt"), HasSubstr("Nut")))
-            << "a part that stayed lost its line";
+        ExpectExactRepair(right);
+    }
+};
+
+/// A new part takes one of the bolts' places; the bolt stays on the other.
+struct PartialReplacement : Gearbox {
+    PartialReplacement() {
+        CreateBom();
+        gearbox.Instances("Bolt")[0].Replace(Part("Stud"));
+    }
+
+    HRESULT Run() { return bom->Update(); }
+
+    void Check(const Outcome& outcome) const {
+        const Rows right = {"1|Shim|1", "2|Bolt|1", "3|Stud|1"};
+        ExpectRightOrOutOfDate(outcome, right);
+        ExpectExactRepair(right);
     }
 };
 
@@ -252,6 +284,7 @@ private:
 TEST_P(FailingHost, CreatingABillOfMaterial) { RefuseEachCall<Creation>(); }
 TEST_P(FailingHost, RebuildingABillOfMaterial) { RefuseEachCall<Rebuild>(); }
 TEST_P(FailingHost, RemovingPartsAroundOneThatStays) { RefuseEachCall<Removals>(); }
+TEST_P(FailingHost, ReplacingSomeInstancesOfAPartThatStays) { RefuseEachCall<PartialReplacement>(); }
 TEST_P(FailingHost, GeneratingBalloonsAfresh) { RefuseEachCall<NewBalloons>(); }
 TEST_P(FailingHost, CompletingBalloons) { RefuseEachCall<MoreBalloons>(); }
 TEST_P(FailingHost, PlacingAndBuildingADesignTable) { RefuseEachCall<DesignTable>(); }

@@ -99,7 +99,7 @@ TEST_F(HostileValues, NothingIsLostWhileAProductIsNotLoaded) {
 
     gearbox.Unload();
     EXPECT_TRUE(Refused(program->Update(), E_UNEXPECTED));
-    EXPECT_TRUE(Refused(program->SetBOMType(1), E_UNEXPECTED));
+    EXPECT_TRUE(Refused(program->SetBOMType(0), E_UNEXPECTED));
     EXPECT_EQ(ItemRows(bom), rows);
 }
 

@@ -25,31 +25,83 @@ HRESULT ReadHeaders(const TevIDrwTable_var& table, int columnCount, TevListValTe
     return S_OK;
 }
 
+/// Positions handed out in order, each at most once among all the queues that share `taken`.
+class PositionQueue {
+public:
+    void Add(int position) { positions_.push_back(position); }
+
+    /// The first position not yet taken, now taken; 0 when there is none.
+    int Take(std::unordered_set<int>& taken) {
+        // Goes on where the last call stopped, so that taking a whole queue walks it once.
+        while (next_ < positions_.size() && taken.contains(positions_[next_])) ++next_;
+        if (next_ == positions_.size()) return 0;
+        taken.insert(positions_[next_]);
+        return positions_[next_++];
+    }
+
+private:
+    std::vector<int> positions_;
+    std::size_t next_ = 0;
+};
+
+template <class Key>
+using PositionQueues = std::unordered_map<Key, PositionQueue>;
+
+template <class Key>
+int Take(PositionQueues<Key>& queues, const Key& key, std::unordered_set<int>& taken) {
+    const auto found = queues.find(key);
+    return found == queues.end() ? 0 : found->second.Take(taken);
+}
+
+/// For each stored link, the content's column of its parameter; 0 when the parameter left. A parameter with a
+/// link is known by it. One without is known by the title of its column, and those that no title tells apart
+/// are taken in order, so that a renamed one keeps its column.
+std::vector<int> PairWithContent(const TevListValTevBaseUnknown_var& storedLinks,
+                                 const TevListValTevUnicodeString& titles, bool titled,
+                                 const DesignTableContent& content) {
+    PositionQueues<TevBaseUnknown_var> byLink;
+    PositionQueues<TevUnicodeString> unlinkedByTitle;
+    PositionQueue unlinked;
+    for (int column = 1; column <= content.ColumnCount(); ++column) {
+        if (const TevBaseUnknown_var& link = content.Links()[column]) {
+            byLink[link].Add(column);
+        } else {
+            unlinkedByTitle[content.Header(column)].Add(column);
+            unlinked.Add(column);
+        }
+    }
+
+    std::vector<int> columnOf(storedLinks.Size(), 0);
+    std::unordered_set<int> taken;
+    for (int entry = 1; entry <= storedLinks.Size(); ++entry) {
+        if (const TevBaseUnknown_var& link = storedLinks[entry]) {
+            columnOf[entry - 1] = Take(byLink, link, taken);
+        } else if (titled) {
+            columnOf[entry - 1] = Take(unlinkedByTitle, titles[entry], taken);
+        }
+    }
+    for (int entry = 1; entry <= storedLinks.Size(); ++entry) {
+        if (!storedLinks[entry] && !columnOf[entry - 1]) columnOf[entry - 1] = unlinked.Take(taken);
+    }
+    return columnOf;
+}
+
 /// Who a column may be: a stored link by its position, or, past the stored ones, a parameter that the table is
-/// to show and whose link was not stored, by its column in the content.
+/// to show and that no stored link stands for, by its column in the content.
 using Entry = int;
-using EntriesByHeader = std::unordered_map<TevUnicodeString, std::vector<Entry>>;
+using EntriesByHeader = PositionQueues<TevUnicodeString>;
 
 /// For each header, from index 0, the entry whose column it is; 0 for a column of the drafter's. A title found
 /// among those of the last build outweighs a parameter's new name. Columns of one header go to the entries of
 /// that header in their order, so two parameters of one name keep their columns; an entry names one column at
 /// most, and a later column of its header is the drafter's.
-std::vector<Entry> NamedColumns(const TevListValTevUnicodeString& headers, const EntriesByHeader& byTitle,
-                                const EntriesByHeader& byName) {
+std::vector<Entry> NamedColumns(const TevListValTevUnicodeString& headers, EntriesByHeader byTitle,
+                                EntriesByHeader byName) {
     std::vector<Entry> named(headers.Size(), 0);
     std::unordered_set<Entry> taken;
-    for (const EntriesByHeader* known : {&byTitle, &byName}) {
-        // Where each header's entries are used up to, so that many columns of one header cost no more than one.
-        std::unordered_map<TevUnicodeString, std::size_t> usedUpTo;
+    for (EntriesByHeader* known : {&byTitle, &byName}) {
         for (int column = 1; column <= headers.Size(); ++column) {
-            const auto found = known->find(headers[column]);
-            if (named[column - 1] || found == known->end()) continue;
-            const std::vector<Entry>& entries = found->second;
-            std::size_t& next = usedUpTo[headers[column]];
-            while (next < entries.size() && taken.contains(entries[next])) ++next;
-            if (next == entries.size()) continue;
-            named[column - 1] = entries[next];
-            taken.insert(entries[next++]);
+            if (!named[column - 1]) named[column - 1] = Take(*known, headers[column], taken);
         }
     }
     return named;
@@ -66,26 +118,26 @@ HRESULT StoreTitles(const TevIDrwTable_var& table, int count) {
     return S_OK;
 }
 
+HRESULT ForgetTitles(const TevIDrwTable_var& table) {
+    const TevIProperty_var properties = table;
+    TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
+    return properties->RemoveProperty(kTitles);
+}
+
 HRESULT DesignTableColumns::Arrange() {
     TEV_REQUIRE_HANDLE(model_, E_UNEXPECTED);
     TEV_REQUIRE_SUCCEEDED(model_->GetSize(columnCount_, TevIDrwTableModel::kColumns, 0), E_UNEXPECTED);
     const TevIProperty_var properties = table_;
     TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
-    titles_ = ReadSequence<TevUnicodeString>(properties, kTitles);
-    const bool titled = titles_.Size() == links_.Size();
-
-    if (columnCount_ != links_.Size()) {
-        TEV_RETURN_IF_FAILED(RecogniseByHeaders(titled));
-    } else if (!titled) {
-        TEV_RETURN_IF_FAILED(ReadHeaders(table_, columnCount_, titles_));
+    TevListValTevUnicodeString titles = ReadSequence<TevUnicodeString>(properties, kTitles);
+    bool titled = titles.Size() == links_.Size();
+    // Each stored link still has its column, so what the columns show is the best title left.
+    if (!titled && columnCount_ == links_.Size()) {
+        TEV_RETURN_IF_FAILED(ReadHeaders(table_, columnCount_, titles));
+        titled = true;
     }
-    for (int column = 1; column <= content_.ColumnCount(); ++column) {
-        if (const auto& link = content_.Links()[column]) {
-            shownLinks_.insert(link);
-        } else {
-            shownUnlinked_.insert(content_.Header(column));
-        }
-    }
+    shown_ = PairWithContent(links_, titles, titled, content_);
+    if (columnCount_ != links_.Size()) TEV_RETURN_IF_FAILED(RecogniseByHeaders(titles, titled));
 
     TEV_RETURN_IF_FAILED(RemoveDropped());
     for (int column = 1; column <= content_.ColumnCount(); ++column) TEV_RETURN_IF_FAILED(Place(column));
@@ -98,27 +150,33 @@ HRESULT DesignTableColumns::Arrange() {
 /// that no header names, as after its header was typed over or in documents that kept no titles, goes to the
 /// nameless column that follows the column of the link before it. The other columns are the drafter's, lest a
 /// parameter take two columns and the build drop one.
-HRESULT DesignTableColumns::RecogniseByHeaders(bool titled) {
+HRESULT DesignTableColumns::RecogniseByHeaders(const TevListValTevUnicodeString& titles, bool titled) {
     TevListValTevUnicodeString headers;
     TEV_RETURN_IF_FAILED(ReadHeaders(table_, columnCount_, headers));
 
     const int stored = links_.Size();
     EntriesByHeader byTitle;
     EntriesByHeader byName;
+    std::unordered_set<int> storedColumns;
     for (Entry entry = 1; entry <= stored; ++entry) {
-        if (titled) byTitle[titles_[entry]].push_back(entry);
-        if (const TevIKveParm_var parameter = links_[entry]) byName[parameter->GetParmName()].push_back(entry);
+        if (titled) byTitle[titles[entry]].Add(entry);
+        if (const int column = shown_[entry - 1]) {
+            byName[content_.Header(column)].Add(entry);
+            storedColumns.insert(column);
+        } else if (const TevIKveParm_var parameter = links_[entry]) {
+            byName[parameter->GetParmName()].Add(entry);
+        }
     }
-    const std::unordered_set<TevBaseUnknown_var> storedLinks(links_.begin(), links_.end());
+    // A parameter that no stored link stands for, also one without a link after the stored links were lost, is
+    // told by its header alone.
     for (int column = 1; column <= content_.ColumnCount(); ++column) {
-        const TevBaseUnknown_var& link = content_.Links()[column];
-        if (link && !storedLinks.contains(link)) byName[content_.Header(column)].push_back(stored + column);
+        if (!storedColumns.contains(column)) byName[content_.Header(column)].Add(stored + column);
     }
     const std::vector<Entry> named = NamedColumns(headers, byTitle, byName);
     const std::unordered_set<Entry> namedEntries(named.begin(), named.end());
 
     TevListValTevBaseUnknown_var recognised;
-    TevListValTevUnicodeString recognisedTitles;
+    std::vector<int> recognisedShown;
     Entry next = 1;
     for (int column = 1; column <= columnCount_; ++column) {
         Entry entry = named[column - 1];
@@ -130,32 +188,20 @@ HRESULT DesignTableColumns::RecogniseByHeaders(bool titled) {
         if (entry <= stored) next = std::max(next, entry + 1);
 
         recognised.Append(entry <= stored ? links_[entry] : content_.Links()[entry - stored]);
-        recognisedTitles.Append(entry <= stored && titled ? titles_[entry] : headers[column]);
+        recognisedShown.push_back(entry <= stored ? shown_[entry - 1] : entry - stored);
         if (column != recognised.Size()) {
             TEV_REQUIRE_SUCCEEDED(model_->MoveColumns(column, 1, recognised.Size()), E_UNEXPECTED);
         }
     }
     links_ = recognised;
-    titles_ = recognisedTitles;
+    shown_ = recognisedShown;
     return S_OK;
-}
-
-/// A parameter without a link is known by its title, so that another one does not take its column.
-bool DesignTableColumns::Shows(int position, int column) const {
-    const TevBaseUnknown_var& link = content_.Links()[column];
-    if (links_[position] || link) return links_[position] == link;
-    return titles_[position] == content_.Header(column);
-}
-
-bool DesignTableColumns::IsShown(int position) const {
-    const TevBaseUnknown_var& link = links_[position];
-    return link ? shownLinks_.contains(link) : shownUnlinked_.contains(titles_[position]);
 }
 
 /// A table is never left without a column, so its only one waits until the new ones are there.
 HRESULT DesignTableColumns::RemoveDropped() {
-    for (int column = links_.Size(); column >= 1 && columnCount_ > 1; --column) {
-        if (!IsShown(column)) TEV_RETURN_IF_FAILED(Remove(column));
+    for (int position = links_.Size(); position >= 1 && columnCount_ > 1; --position) {
+        if (!shown_[position - 1]) TEV_RETURN_IF_FAILED(Remove(position));
     }
     return S_OK;
 }
@@ -163,7 +209,7 @@ HRESULT DesignTableColumns::RemoveDropped() {
 /// The columns before this one are in place, and are not looked at.
 HRESULT DesignTableColumns::Place(int column) {
     int shownAt = column;
-    while (shownAt <= links_.Size() && !Shows(shownAt, column)) ++shownAt;
+    while (shownAt <= links_.Size() && shown_[shownAt - 1] != column) ++shownAt;
     const bool shown = shownAt <= links_.Size();
     if (shown && shownAt == column) return S_OK;
 
@@ -175,17 +221,17 @@ HRESULT DesignTableColumns::Place(int column) {
     } else {
         TEV_REQUIRE_SUCCEEDED(model_->MoveColumns(shownAt, 1, column), E_UNEXPECTED);
         links_.RemovePosition(shownAt);
-        titles_.RemovePosition(shownAt);
+        shown_.erase(shown_.begin() + shownAt - 1);
     }
     links_.InsertAt(column, content_.Links()[column]);
-    titles_.InsertAt(column, content_.Header(column));
+    shown_.insert(shown_.begin() + column - 1, column);
     return S_OK;
 }
 
 HRESULT DesignTableColumns::Remove(int column) {
     TEV_REQUIRE_SUCCEEDED(table_->RemoveColumn(column), E_UNEXPECTED);
     links_.RemovePosition(column);
-    titles_.RemovePosition(column);
+    shown_.erase(shown_.begin() + column - 1);
     --columnCount_;
     return S_OK;
 }

@@ -1,12 +1,13 @@
 // The columns of a drawing table while a build rearranges them.
 #pragma once
 
-#include <unordered_set>
+#include <vector>
 
 #include "TevDftDesignTable.m/src/DesignTableContent.h"
 
-/// A column is known by the link of its parameter, and takes its formatting along when it moves. Columns that the
-/// drafter inserted have no link; they end up after the others, with their texts.
+/// A column is known by the link of its parameter, or by its title when the parameter has none, and takes its
+/// formatting along when it moves. Columns that the drafter inserted have no link; they end up after the others,
+/// with their texts.
 class DesignTableColumns {
 public:
     /// `links` are the stored ones. They are edited with the table, so they still match it after a failure.
@@ -18,11 +19,7 @@ public:
     HRESULT Arrange();
 
 private:
-    HRESULT RecogniseByHeaders(bool titled);
-    /// Whether the table's column at `position` is that of the content's parameter of `column`.
-    bool Shows(int position, int column) const;
-    /// Whether the content still has the parameter of the table's column at `position`.
-    bool IsShown(int position) const;
+    HRESULT RecogniseByHeaders(const TevListValTevUnicodeString& titles, bool titled);
     HRESULT RemoveDropped();
     HRESULT Place(int column);
     HRESULT Remove(int column);
@@ -31,12 +28,14 @@ private:
     TevIDrwTableModel_var model_;
     const DesignTableContent& content_;
     TevListValTevBaseUnknown_var& links_;  ///< One for each of the table's first columns.
-    TevListValTevUnicodeString titles_;    ///< The header of each of those columns after the last build.
-    std::unordered_set<TevBaseUnknown_var> shownLinks_;
-    std::unordered_set<TevUnicodeString> shownUnlinked_;  ///< The names of the parameters without a link.
+    std::vector<int> shown_;  ///< For each of those columns, the content's column of its parameter; 0 once it left.
     int columnCount_ = 0;
 };
 
 /// Remembers in the table the headers of its first `count` columns, those of the stored links, so that the next
 /// build still knows a parameter's column among the drafter's once the parameter is renamed or deleted.
 HRESULT StoreTitles(const TevIDrwTable_var& table, int count);
+
+/// Drops the titles before the links that they name are replaced, so that a refusal in between leaves no titles
+/// rather than titles in another order than the links.
+HRESULT ForgetTitles(const TevIDrwTable_var& table);

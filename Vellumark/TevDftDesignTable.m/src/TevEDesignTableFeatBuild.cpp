@@ -25,10 +25,16 @@ HRESULT FindDrawingTable(const TevIDftDesignTable_var& designTable, TevIDrwTable
     return extensions.IsEmpty() ? S_FALSE : S_OK;
 }
 
-/// Links that cannot be replaced would mislead the next build about the columns.
-HRESULT StoreLinks(const TevIDftDesignTable_var& designTable, const TevListValTevBaseUnknown_var& links) {
+/// Links that cannot be replaced would mislead the next build about the columns. The titles name the links in
+/// their order: without them the next build goes by the headers, with those of another order it would give each
+/// column another parameter's formatting.
+HRESULT StoreLinks(const TevIDftDesignTable_var& designTable, const TevIDrwTable_var& table,
+                   const TevListValTevBaseUnknown_var& links) {
+    // Titles that the host keeps still agree with the links once written again after them.
+    Check(SUCCEEDED(ForgetTitles(table)));
     TEV_REQUIRE_SUCCEEDED(designTable->ClearParameters(), E_UNEXPECTED);
-    return designTable->SetParameters(links);
+    TEV_RETURN_IF_FAILED(designTable->SetParameters(links));
+    return StoreTitles(table, links.Size());
 }
 
 }  // namespace
@@ -87,10 +93,11 @@ HRESULT TevEDesignTableFeatBuild::UpdateTable(const TevIDftDesignTable_var& desi
     const TevListValTevBaseUnknown_var stored = links;
     const HRESULT updated = UpdateColumns(table, content, links);
     designTable->SetDesignTable(knowledgeTable);
-    // Also after a failure: the next build starts from the columns as they now stand. Links that the columns
-    // have not yet changed may not lead the table's columns, and keep the titles they had.
-    TEV_RETURN_IF_FAILED(StoreLinks(designTable, links));
-    if (SUCCEEDED(updated) || links != stored) TEV_RETURN_IF_FAILED(StoreTitles(table, links.Size()));
+    // Links that the columns have not yet changed keep the titles they had: they may not stand for the table's
+    // first columns, whose headers the titles would take.
+    if (FAILED(updated) && links == stored) return updated;
+    // Also after a failure: the next build starts from the columns as they now stand.
+    TEV_RETURN_IF_FAILED(StoreLinks(designTable, table, links));
     return updated;
 }
 

@@ -25,9 +25,9 @@ HRESULT TevEDesignTableFeatSubscriber::Subscribe() {
     TevListValTevBaseUnknown_var extensions;
     TEV_RETURN_IF_FAILED(ReadAppExtensions(navig, extensions));
     // Nobody listened before, as in a document just reopened: a drawing table deleted meanwhile has the effect
-    // that its deletion would have had.
-    if (HasLostAppExtensions(navig, extensions.Size())) {
-        OnDeleted();
+    // that its deletion would have had. The count follows only once the design table has left its view's list,
+    // so that a refusal is tried again.
+    if (HasLostAppExtensions(navig, extensions.Size()) && SUCCEEDED(LeaveTheViewsList())) {
         RememberAppExtensionCount(navig, extensions.Size());
     }
     Listen(extensions);
@@ -41,11 +41,14 @@ HRESULT TevEDesignTableFeatSubscriber::Unsubscribe() {
     return S_OK;
 }
 
-void TevEDesignTableFeatSubscriber::OnDeleted() {
+void TevEDesignTableFeatSubscriber::OnDeleted() { LeaveTheViewsList(); }
+
+HRESULT TevEDesignTableFeatSubscriber::LeaveTheViewsList() {
     const TevIDftDesignTable_var designTable = this;
     const TevISpecObject_var feature = designTable;
-    TEV_REQUIRE_HANDLE(feature);
+    TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
 
     const TevISpecObject_var viewElements = FatherOf(feature);
-    if (const TevIDftDesignTableFactory_var view = FatherOf(viewElements)) view->RemoveDesignTable(designTable);
+    const TevIDftDesignTableFactory_var view = FatherOf(viewElements);
+    return view ? view->RemoveDesignTable(designTable) : S_FALSE;
 }

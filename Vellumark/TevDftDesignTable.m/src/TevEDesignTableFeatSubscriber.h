@@ -16,4 +16,6 @@ public:
 
 private:
     void OnDeleted() override;
+    /// S_OK once removed, S_FALSE when the design table was not listed or has no view.
+    HRESULT LeaveTheViewsList();
 };

@@ -5,6 +5,8 @@
 #include "TevIReportFactory.h"
 #include "TevIReportTable.h"
 #include "base/Checks.h"
+#include "base/Drafting.h"
+#include "base/Features.h"
 #include "base/Names.h"
 #include "product/TevProduct.h"
 #include "system/TevError.h"
@@ -30,6 +32,7 @@ TevIView_var CurrentMainView(const TevIDrawing_var& drawing) {
 HRESULT TevEDftBOMCreationFactory::CreateBOM(const double position[2], const TevIProduct_var& product,
                                              TevIDftGenBOM_var& bom) {
     TEV_REQUIRE_HANDLE(product, E_INVALIDARG);
+    TEV_REQUIRE(IsPlace(position), E_INVALIDARG);
     const TevIDrawing_var drawing = this;
     TEV_REQUIRE_HANDLE(drawing, E_UNEXPECTED);
     const TevIPrdObject_var root = product;
@@ -46,6 +49,8 @@ HRESULT TevEDftBOMCreationFactory::CreateBOM(const double position[2], const Tev
     TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
 
     bom = made;
-    TEV_REQUIRE_HANDLE(bom, E_UNEXPECTED);
-    return S_OK;
+    if (CheckHandle(bom)) return S_OK;
+    // A bill of material that the program cannot reach is one more for the drafter to find and delete.
+    DiscardAll({DrawingTableOf(table), made});
+    return E_UNEXPECTED;
 }

@@ -3,6 +3,7 @@
 
 #include "TevDftGenBOMQuib.m/src/BomParts.h"
 #include "TevEReportBuild.h"
+#include "base/Drafting.h"
 #include "base/Features.h"
 
 namespace {
@@ -154,6 +155,7 @@ HRESULT TevEDftGenBOM::GetType(unsigned char& type) { return Ask(RepOf(this), &T
 
 HRESULT TevEDftGenBOM::SetTablePosition(const double position[2]) {
     TEV_REQUIRE_POINTER(position, E_UNEXPECTED);
+    TEV_REQUIRE(IsPlace(position), E_INVALIDARG);
     const auto place = PlaceOfLastTable(this);
     TEV_REQUIRE_HANDLE(place, E_UNEXPECTED);
     place->SetPosition(position[0], position[1]);
@@ -172,7 +174,10 @@ HRESULT TevEDftGenBOM::GetTablePosition(double position[2]) {
 
 HRESULT TevEDftGenBOM::SetBOMType(int type) {
     TEV_REQUIRE(IsZeroOrOne(type), E_INVALIDARG);
-    TEV_RETURN_IF_FAILED(Demand(BomOf(this), &TevIDftBOM::SetBOMType, type));
+    const TevIDftBOM_var options = BomOf(this);
+    // Numbering afresh for nothing would lose the drafter's blank lines and moves.
+    if (int former = 0; options && options->GetBOMType(former) == S_OK && former == type) return S_OK;
+    TEV_RETURN_IF_FAILED(Demand(options, &TevIDftBOM::SetBOMType, type));
     return RebuildAndUpdate(BuildMode::FromScratch);
 }
 
@@ -207,6 +212,7 @@ HRESULT TevEDftGenBOM::AddReportedProperty(const TevUnicodeString& id, const Tev
     Columns columns;
     TEV_RETURN_IF_FAILED(columns.Read(this));
     TEV_REQUIRE(position >= 0 && position <= columns.Count() && width > 0, E_UNEXPECTED);
+    TEV_REQUIRE(std::isfinite(width), E_INVALIDARG);
     columns.Insert(position == kLastColumn ? columns.Count() + 1 : position, id, title, width);
     TEV_RETURN_IF_FAILED(columns.Write());
     return Update();
@@ -242,12 +248,11 @@ HRESULT TevEDftGenBOM::SetVisibility(HRESULT (TevIDftBOM::*setter)(int), int vis
 HRESULT TevEDftGenBOM::RebuildAndUpdate(BuildMode mode) {
     const TevIReportRep_var rep = RepOf(this);
     if (!rep) return E_UNEXPECTED;
-    const bool built = Check(SUCCEEDED(TevEReportBuild::BuildReport(this, ToInt(mode))));
-    // A build from scratch that fails may have taken the lines away: the update can still bring them back.
-    if (!built && mode == BuildMode::KeepLines) return E_UNEXPECTED;
-
-    const auto tables = DrawingTablesOf(rep);
-    if (tables && !tables->empty()) rep->Update(TevIDrwTableModel_var(tables->front()).get(), 1);
-    TEV_RETURN_IF_FAILED(Update());
-    return built && tables ? S_OK : E_UNEXPECTED;
+    const bool tablesReached = DrawingTablesOf(rep).has_value();
+    if (!Check(SUCCEEDED(TevEReportBuild::BuildAndShow(ReportOf(this), ToInt(mode))))) {
+        // A build from scratch that fails may have taken the lines away: one that keeps them can bring them back.
+        if (mode == BuildMode::FromScratch) Update();
+        return E_UNEXPECTED;
+    }
+    return tablesReached ? S_OK : E_UNEXPECTED;
 }

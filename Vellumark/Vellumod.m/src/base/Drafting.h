@@ -1,6 +1,8 @@
 // The steps on drawing tables, texts and balloons that several areas take.
 #pragma once
 
+#include <cmath>
+
 #include "TevIReportTable.h"
 #include "base/Checks.h"
 #include "drafting/TevDrawing.h"
@@ -10,6 +12,11 @@
 
 inline void Redraw(const TevBaseUnknown_var& object) {
     TevDibVisuEventsToolbox::DispatchModify(object, CLSID_TevBaseUnknown);
+}
+
+/// Whether something can be placed at x and y in a view. False for null.
+inline bool IsPlace(const double position[2]) {
+    return position && std::isfinite(position[0]) && std::isfinite(position[1]);
 }
 
 /// The drawing table of a report table, which is also its model; null after a failed check.

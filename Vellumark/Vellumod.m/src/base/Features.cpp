@@ -14,6 +14,12 @@ TevISpecObject_var Instantiate(const TevIContainer_var& container, const char* l
     return CheckHandle(feature, where) && Check(!feature->IsNull(), where) ? feature : nullptr;
 }
 
+void DiscardAll(std::initializer_list<TevBaseUnknown_var> made) {
+    for (const auto& object : made) {
+        if (object && !object->IsNull()) TevDibProtectedServices::DeleteSpecAndConnection(object);
+    }
+}
+
 TevIContainer_var ContainerOf(const TevISpecObject_var& feature) {
     return feature ? feature->GetFeatContainer() : nullptr;
 }

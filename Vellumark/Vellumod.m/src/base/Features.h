@@ -1,6 +1,8 @@
 // Making features, and finding a feature's surroundings.
 #pragma once
 
+#include <initializer_list>
+
 #include "base/Checks.h"
 #include "feature/TevFeature.h"
 
@@ -14,6 +16,10 @@ inline constexpr const char* kDesignTables = "DftDesignTable.feat";
 /// A new feature of a catalog in `container`, or null. A refusal by the host is not reported.
 TevISpecObject_var Instantiate(const TevIContainer_var& container, const char* lateType, const char* catalog,
                                SourceLine where = SourceLine::Here());
+
+/// Deletes each of these that exists and is not deleted yet, in order, with its connections. A drawing table
+/// goes with its hooks.
+void DiscardAll(std::initializer_list<TevBaseUnknown_var> made);
 
 /// Null when the object is no feature, or has none.
 TevIContainer_var ContainerOf(const TevISpecObject_var& feature);

@@ -20,3 +20,7 @@ std::optional<std::vector<TevIDrwTable_var>> DrawingTablesOf(const TevIReportRep
 /// Stores the inversion and, when it changes, turns every table over. It decides how the row ids of all tables
 /// are read, so when one cannot follow, nothing changes.
 HRESULT ChangeInversion(const TevIReportRep_var& rep, bool inverted);
+
+/// As `TevIReportRep::OnAfterItemRemoved` for each item in turn, but in one edit of the tables, and with every
+/// item numbered as it was before the first of these lines was taken out. The tables define it.
+HRESULT OnAfterItemsRemoved(const TevIReportRep_var& rep, const std::vector<int>& items);

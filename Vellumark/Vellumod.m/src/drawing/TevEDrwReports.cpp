@@ -66,17 +66,22 @@ HRESULT LinkToProduct(const TevBaseUnknown_var& feature, TevBaseUnknown* product
     return E_UNEXPECTED;
 }
 
+bool HasColumns(const TevIReport_var& report) {
+    TevListValTevUnicodeString ids, titles;
+    return report && report->GetReportedProperties(ids, titles) == S_OK && !ids.IsEmpty();
+}
+
 HRESULT AddToDrawing(const TevBaseUnknown_var& drawing, TevBaseUnknown* product, const TevBaseUnknown_var& bom,
                      const TevUnicodeString& style) {
-    TEV_RETURN_IF_FAILED(Append(EnsureDrawingList(drawing), bom));
+    TEV_REQUIRE_HANDLE(TevIProduct_var(product), E_UNEXPECTED);
     const TevIDftAggregatedObject_var aggregated = bom;
     TEV_REQUIRE_HANDLE(aggregated, E_UNEXPECTED);
+    TEV_RETURN_IF_FAILED(Append(EnsureDrawingList(drawing), bom));
     aggregated->SetAggregatingObject(drawing);
-
-    TEV_REQUIRE_HANDLE(TevIProduct_var(product), E_UNEXPECTED);
     TEV_RETURN_IF_FAILED(LinkToProduct(bom, product));
 
-    if (TevDftStyleToolbox::ApplyStyle(bom, StyleType::kBom, style, 0, 0, "") != S_OK) {
+    // A style that leaves it without columns cannot show it, no more than one that cannot be applied.
+    if (TevDftStyleToolbox::ApplyStyle(bom, StyleType::kBom, style, 0, 0, "") != S_OK || !HasColumns(bom)) {
         TevEBOMElementWithStyle::ApplyDefaultValues(bom);
     }
     return S_OK;
@@ -102,11 +107,10 @@ HRESULT AddToAnnotationView(const TevBaseUnknown_var& view, TevBaseUnknown* prod
                             const TevUnicodeString& style) {
     const TevISpecObject_var feature = bom;
     TEV_REQUIRE_HANDLE(feature, E_UNEXPECTED);
-    TEV_RETURN_IF_FAILED(Append(AnnotationViewList(view), feature));
-    feature->SetFather(view);
-
     TEV_REQUIRE_HANDLE(TevIDftBOM_var(bom), E_UNEXPECTED);
     TEV_REQUIRE_HANDLE(TevIProduct_var(product), E_UNEXPECTED);
+    TEV_RETURN_IF_FAILED(Append(AnnotationViewList(view), feature));
+    feature->SetFather(view);
     TEV_RETURN_IF_FAILED(LinkToProduct(bom, product));
     return ApplyAnnotationViewStyle(view, bom, style);
 }

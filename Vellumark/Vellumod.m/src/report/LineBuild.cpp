@@ -4,6 +4,7 @@
 #include "TevEReportBuild.h"
 #include "TevIReportTable.h"
 #include "base/Attribute.h"
+#include "base/Features.h"
 #include "base/Items.h"
 #include "base/Reports.h"
 #include "base/ScopeGuard.h"
@@ -22,6 +23,7 @@ LineBuild::LineBuild(TevIReport_var report, TevProductScan& scan, LabelType labe
 HRESULT LineBuild::Run(BuildMode mode) {
     // They name items by number, which any renumbering since the last build has made wrong.
     report_->SetItemLists({});
+    keepNumbers_ = ItemsKeepTheirNumbers(RepOf(report_));
     if (mode == BuildMode::FromScratch) TEV_RETURN_IF_FAILED(RemoveAllLines());
     FinishRenumbering();
     Note(TevEReportBuild::SynchronizeInstTrackers(scan_, report_));
@@ -32,27 +34,85 @@ HRESULT LineBuild::Run(BuildMode mode) {
     const bool allRead = reading.AllHeld();
     numbersAreSure_ = allRead;
     for (const auto& line : lines) {
+        ++position_;
         CatchUpItemNumber(line);
         MatchLine(line);
     }
+    TakeOutGoneLines(lines);
     // The product of a line that could not be read would get a second one. The next build adds what is new.
     return allRead ? AppendNewLines() : S_OK;
 }
 
 HRESULT LineBuild::RemoveAllLines() {
+    // A count of items that cannot be read may hide the numbers of rows beyond the lines.
+    if (!keepNumbers_) return E_UNEXPECTED;
+    // From the end, so that no line that stays would have to be renumbered.
     const auto lines = Each<TevIReportLine>(report_->GetListReportLines());
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    HRESULT removed = S_OK;
+    for (auto line = lines.rbegin(); line != lines.rend() && SUCCEEDED(removed); ++line) {
         const int item = (*line)->GetItemNumber();
         bool hasRow = true;
         (*line)->GetVisibleInRepTable(hasRow);
-        if (item >= 1) TEV_REQUIRE_OK(report_->RemoveLine(item, hasRow), E_UNEXPECTED);
-        report_->UpdateItemNumbers(item, ToInt(Renumbering::AfterRemoval), 0);
+        // A line whose number cannot be read has no row that the tables could find.
+        if (!Check(item >= 1)) {
+            Note(E_UNEXPECTED);
+            continue;
+        }
+        removed = TakeOut(*line, hasRow ? item : 0);
     }
+    TellTablesOfRemovals();
+    TEV_RETURN_IF_FAILED(removed);
+
     // While items keep their numbers, a range still covers its gaps, and new items would be numbered after them.
     for (const auto& table : Each<TevIReportTable>(report_->GetReportTables())) {
         TEV_REQUIRE_SUCCEEDED(table->SetLastReportItem(0), E_UNEXPECTED);
     }
     return S_OK;
+}
+
+/// Takes a line out of the report, and notes its row, where `item` is not 0, for the tables.
+HRESULT LineBuild::TakeOut(const TevIReportLine_var& line, int item) {
+    const Attribute lines(report_, Stored::kLines);
+    TEV_REQUIRE_HANDLE(lines, E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(lines.Remove(line), E_UNEXPECTED);
+    if (item != 0) removedItems_.push_back(item);
+    return S_OK;
+}
+
+/// A line goes only once every line after it has its new number, so that what a failure leaves is found by the
+/// next build: the lines as they were, or two with one number, which it renumbers first.
+void LineBuild::TakeOutGoneLines(const std::vector<TevIReportLine_var>& lines) {
+    if (gone_.empty()) return;
+    if (!numbersAreSure_ && removedBefore_ > 0) return Note(E_UNEXPECTED);
+    for (Gone& gone : gone_) {
+        const HRESULT removed = TakeOut(gone.line, gone.item);
+        Note(removed);
+        gone.stays = FAILED(removed);
+    }
+    TellTablesOfRemovals();
+    if (!*keepNumbers_ && std::ranges::any_of(gone_, &Gone::stays)) GiveNumbersBack(lines);
+}
+
+/// Where the host refused to take a line out, each line after it had one taken off its number for it.
+void LineBuild::GiveNumbersBack(const std::vector<TevIReportLine_var>& lines) {
+    int staying = 0;
+    auto gone = gone_.begin();
+    for (int position = 1; position <= std::ssize(lines); ++position) {
+        if (gone != gone_.end() && gone->position == position) {
+            staying += (gone++)->stays ? 1 : 0;
+        } else if (staying > 0) {
+            const auto& line = lines[position - 1];
+            Note(line->SetItemNumber(line->GetItemNumber() + staying, ToInt(labelType_)));
+        }
+    }
+}
+
+/// Once, for all lines taken out: told one by one, every table would be read and written again for each.
+void LineBuild::TellTablesOfRemovals() {
+    if (removedItems_.empty()) return;
+    const TevIReportRep_var rep = RepOf(report_);
+    if (!rep || FAILED(OnAfterItemsRemoved(rep, removedItems_))) SpoilStamp(report_);
+    removedItems_.clear();
 }
 
 /// A renumbering that failed half-way leaves two lines with one number, which no table can show.
@@ -75,15 +135,18 @@ void LineBuild::CatchUpItemNumber(const TevIReportLine_var& line) {
     Note(renumbered);
 }
 
-/// A line keeps its product, or takes the one that has replaced it on all its instances, or has lost it.
+/// A line keeps its product, or takes the one that has replaced it on all its instances, or has lost it. A line
+/// that could not be read is none of these: its number must still be there for its product.
 void LineBuild::MatchLine(const TevIReportLine_var& line) {
     const CheckWatch reading;
     const TevBaseUnknown_var product = ProductOf(line);
+    if (!reading.AllHeld()) return;
     if (Entry* own = scan_.FindReference(product); own && !own->hasLine) return Fill(line, *own);
 
     TevIReportLine_var tracking = line;
     TevListValTevBaseUnknown_var instances;
     TevEReportBuild::RetrieveListOfInstancesFromReportLine(tracking, instances);
+    if (!reading.AllHeld()) return;
     Entry* successor = scan_.FindReferenceByOccurrences(instances);
     if (successor && !successor->hasLine) {
         if (!productsWithLines_.contains(successor->reference)) {
@@ -93,8 +156,8 @@ void LineBuild::MatchLine(const TevIReportLine_var& line) {
         ReportOddity(CheckKind::Message, "Unexpected situation");
     }
 
-    // A product that could not be read, here or by the scan, is not gone: its number must still be there for it.
-    if (!reading.AllHeld() || (!scan_.IsComplete() && !instances.IsEmpty())) return;
+    // Nor is a product gone that the scan could not read.
+    if (!scan_.IsComplete() && !instances.IsEmpty()) return;
 
     // Only a blank line of the user's was never shown by a build.
     const bool isUsersBlankLine = !product && instances.IsEmpty() && !Attribute(line, Stored::kVisible);
@@ -102,15 +165,18 @@ void LineBuild::MatchLine(const TevIReportLine_var& line) {
 }
 
 void LineBuild::TreatGoneProduct(const TevIReportLine_var& line) {
-    // A line is taken out by its number, which a line passed over or not renumbered may have too. The build is
-    // incomplete already, and the next one takes it out.
+    // A line is taken out of the tables by its number, which a line passed over or not renumbered may have too.
+    // The build is incomplete already, and the next one takes it out.
     if (!numbersAreSure_ && DeletedProductsOf(RepOf(report_)) == DeletedProducts::Remove) return Note(E_UNEXPECTED);
-    int removedItem = 0;
-    Note(TreatLineOfGoneProduct(report_, line, removedItem));
-    if (removedItem == 0) return;
-    const auto keepNumbers = ItemsKeepTheirNumbers(RepOf(report_));
-    if (!keepNumbers) return Note(E_UNEXPECTED);
-    if (!*keepNumbers) ++removedBefore_;
+    bool remove = false;
+    Note(TreatLineOfGoneProduct(report_, line, strikes_, remove));
+    if (!remove) return;
+    if (!keepNumbers_) return Note(E_UNEXPECTED);
+    const int item = line->GetItemNumber();
+    if (!Check(item >= 1)) return Note(E_UNEXPECTED);
+
+    gone_.push_back({line, item + removedBefore_, position_});
+    if (!*keepNumbers_) ++removedBefore_;
 }
 
 HRESULT LineBuild::AppendNewLines() {

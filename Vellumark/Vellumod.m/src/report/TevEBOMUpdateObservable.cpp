@@ -44,17 +44,9 @@ class Signature {
 public:
     Signature() { VRQSysHash_Init(kHashAlgorithm, digest_); }
 
+    /// What the scanned product shows in the report's columns.
     void AddReport(const TevIReport_var& report, TevProductScan& scan) {
-        TevListValTevUnicodeString ids, titles;
-        if (FAILED(report->GetReportedProperties(ids, titles))) ids = titles = {};
-        AddProduct(ids, titles, scan);
-    }
-
-    /// What the scanned product shows in columns of these ids and titles.
-    void AddProduct(const TevListValTevUnicodeString& ids, const TevListValTevUnicodeString& titles,
-                    TevProductScan& scan) {
-        ids_ = ids;
-        titles_ = titles;
+        if (FAILED(report->GetReportedProperties(ids_, titles_))) ids_ = titles_ = {};
         findNumberTitled_ =
             std::ranges::any_of(titles_, [](const auto& title) { return title == PropertyId::kFindNumber; });
         if (std::ranges::any_of(ids_, [](const auto& id) { return SourceOf(id, "") == ValueSource::Material; })) {
@@ -204,27 +196,6 @@ HRESULT TevEBOMUpdateObservable::StoreSignature(const TevIReport_var& report, Te
     Signature content;
     content.AddReport(report, scan);
     return StoreStamp(report, content.Finish());
-}
-
-HRESULT TevEBOMUpdateObservable::StoreSignatureForNewColumns(const TevIReport_var& report,
-                                                             const TevListValTevUnicodeString& formerIds,
-                                                             const TevListValTevUnicodeString& formerTitles) {
-    TEV_REQUIRE_HANDLE(report, E_UNEXPECTED);
-    const TevIDftBOM_var bom = report;
-    TEV_REQUIRE_HANDLE(bom, E_UNEXPECTED);
-
-    Signature former, current;
-    ScanProduct(bom, [&](TevProductScan& scan) {
-        former.AddProduct(formerIds, formerTitles, scan);
-        current.AddReport(report, scan);
-    });
-    // A product edit that no build has shown yet, or a build that failed, must still show after the change.
-    const Attribute stamp(report, kStampAttribute);
-    if (!stamp || stamp.Text() != former.Finish()) {
-        SpoilStamp(report);
-        return S_OK;
-    }
-    return StoreStamp(report, current.Finish());
 }
 
 bool TevEBOMUpdateObservable::IsUpToDate() {

@@ -21,10 +21,4 @@ public:
 
     /// The same with the product as a scan has found it.
     static HRESULT StoreSignature(const TevIReport_var& report, TevProductScan& scan);
-
-    /// After the report's columns have changed from the former ones: it reads as up to date if it did so with
-    /// them, and stays out of date otherwise. E_UNEXPECTED for a plain report.
-    static HRESULT StoreSignatureForNewColumns(const TevIReport_var& report,
-                                               const TevListValTevUnicodeString& formerIds,
-                                               const TevListValTevUnicodeString& formerTitles);
 };

@@ -2,6 +2,7 @@
 #include "report/TevEReport.h"
 
 #include "TevDftReportServices.h"
+#include "TevIDftBOM.h"
 #include "TevINumbering.h"
 #include "TevIReportRep.h"
 #include "TevIReportTable.h"
@@ -19,11 +20,9 @@
 #include "report/InstanceLookup.h"
 #include "report/PropertyTitleResolver.h"
 #include "report/ReportColumns.h"
-#include "report/TevEBOMUpdateObservable.h"
 
 namespace {
 
-constexpr const char* kWidths = "WidthIDs";
 constexpr TextOption kNoValueSymbol{"NoValueSymbol", kDefaultNoValueSymbol};
 constexpr TextOption kNoMaterialLabel{"NoMaterialLabel", kDefaultNoMaterialLabel};
 
@@ -36,6 +35,23 @@ HRESULT TellTables(TevIReport& report, Edit edit) {
     const TevIReportRep_var rep = RepOf(&report);
     if (!rep || FAILED(edit(*rep.get()))) SpoilStamp(&report);
     return rep ? S_OK : E_UNEXPECTED;
+}
+
+/// A text that the lines show in their cells, which show another one only after a build.
+HRESULT WriteShownText(TevIReport& report, const TextOption& option, const TevUnicodeString& text) {
+    TevUnicodeString former;
+    TEV_RETURN_IF_FAILED(option.Read(&report, former));
+    if (text == former) return S_OK;
+    TEV_RETURN_IF_FAILED(option.Write(&report, text));
+    if (TevIDftBOM_var(&report)) SpoilStamp(&report);
+    return S_OK;
+}
+
+bool HasColumns(TevIReport& report, const TevListValTevUnicodeString& ids, const TevListValTevUnicodeString& titles,
+                const TevRawColldouble& widths) {
+    TevListValTevUnicodeString storedIds, storedTitles;
+    report.GetReportedProperties(storedIds, storedTitles);
+    return storedIds == ids && storedTitles == titles && ReportColumns(&report).GetWidths() == widths;
 }
 
 HRESULT NumberByPosition(const Lines& lines, int first, int last, LabelType type) {
@@ -258,28 +274,27 @@ HRESULT TevEReport::UpdateItemNumbers(int item, int mode, int last) {
 
 // Columns
 
-HRESULT TevEReport::SetNoValueSymbol(const TevUnicodeString& symbol) { return kNoValueSymbol.Write(this, symbol); }
+HRESULT TevEReport::SetNoValueSymbol(const TevUnicodeString& symbol) {
+    return WriteShownText(*this, kNoValueSymbol, symbol);
+}
 HRESULT TevEReport::GetNoValueSymbol(TevUnicodeString& symbol) { return kNoValueSymbol.Read(this, symbol); }
 HRESULT TevEReport::SetNoMaterialLabel(const TevUnicodeString& label) {
-    return kNoMaterialLabel.Write(this, label);
+    return WriteShownText(*this, kNoMaterialLabel, label);
 }
 HRESULT TevEReport::GetNoMaterialLabel(TevUnicodeString& label) { return kNoMaterialLabel.Read(this, label); }
 
 HRESULT TevEReport::GetWidths(TevRawColldouble& widths) {
     widths.RemoveAll();
-    const TevIProperty_var properties = this;
-    TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
-    widths = ReadSequence<double>(properties, kWidths);
+    TEV_REQUIRE_HANDLE(TevIProperty_var(this), E_UNEXPECTED);
+    widths = ReportColumns(this).GetWidths();
     TEV_REQUIRE(!widths.IsEmpty(), E_UNEXPECTED);
     return S_OK;
 }
 
 HRESULT TevEReport::SetWidths(const TevRawColldouble& widths) {
     TEV_REQUIRE(!widths.IsEmpty(), E_UNEXPECTED);
-    const TevIProperty_var properties = this;
-    TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
-    TEV_REQUIRE_SUCCEEDED(WriteSequence(properties, kWidths, widths), E_UNEXPECTED);
-    return S_OK;
+    TEV_REQUIRE(std::ranges::all_of(widths, IsColumnWidth), E_INVALIDARG);
+    return ReportColumns(this).SetWidths(widths);
 }
 
 HRESULT TevEReport::GetReportedProperties(TevListValTevUnicodeString& ids, TevListValTevUnicodeString& titles) {
@@ -296,10 +311,13 @@ HRESULT TevEReport::SetReportedProperties(const TevListValTevUnicodeString& ids,
                                           const TevListValTevUnicodeString& titles,
                                           const TevRawColldouble& widths) {
     TEV_REQUIRE(!ids.IsEmpty() && titles.Size() == ids.Size() && widths.Size() == ids.Size(), E_INVALIDARG);
+    TEV_REQUIRE(std::ranges::all_of(widths, IsColumnWidth), E_INVALIDARG);
     TEV_TRACE_SCOPE(g_reportTrace, "TevEReport::SetReportedProperties", "Number of properties to set : %d\n",
                     {ids.Size()});
+    const ReportColumns columns(this);
     TevListValTevUnicodeString currentIds, currentTitles;
     TEV_REQUIRE_OK(GetReportedProperties(currentIds, currentTitles), E_UNEXPECTED);
+    const TevRawColldouble currentWidths = columns.GetWidths();
 
     PropertyTitleResolver resolver;
     TevListValTevUnicodeString resolved = titles;
@@ -309,14 +327,13 @@ HRESULT TevEReport::SetReportedProperties(const TevListValTevUnicodeString& ids,
                   resolved[column]);
     }
 
-    // A parameter that was added or moved does not have its column's title yet, even if the titles are the same.
-    const ReportColumns columns(this);
-    if (ids != currentIds) TEV_RETURN_IF_FAILED(columns.Reconcile(currentIds, ids));
-    if (ids != currentIds || resolved != currentTitles) {
-        TEV_REQUIRE_OK(columns.SetPropertiesTitles(resolved), E_UNEXPECTED);
-    }
-    TEV_REQUIRE_OK(SetWidths(widths), E_UNEXPECTED);
-    return TevEBOMUpdateObservable::StoreSignatureForNewColumns(this, currentIds, currentTitles);
+    const HRESULT changed = columns.Change(ids, resolved, widths);
+    const TevIDftBOM_var bom = this;
+    // The tables show other columns only once a build has been through them, and that stamps it afresh.
+    if (bom && !HasColumns(*this, currentIds, currentTitles, currentWidths)) SpoilStamp(bom);
+    TEV_RETURN_IF_FAILED(changed);
+    TEV_REQUIRE_HANDLE(bom, E_UNEXPECTED);
+    return S_OK;
 }
 
 HRESULT TevEReport::GetPropertyTitle(const TevUnicodeString& id, TevIKveParm_var& titleParm,

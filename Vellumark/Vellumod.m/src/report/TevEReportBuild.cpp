@@ -19,6 +19,7 @@
 #include "report/FindNumbers.h"
 #include "report/FreeBalloons.h"
 #include "report/LineBuild.h"
+#include "report/RowStrikes.h"
 #include "report/TevEBOMUpdateObservable.h"
 #include "report/TevEReportLine.h"
 #include "report/TrackerSynchronisation.h"
@@ -115,26 +116,14 @@ void AddToItemList(const TevIReport_var& report, TevRawCollint TevReportIntLists
     report->SetItemLists(lists);
 }
 
-HRESULT StrikeRow(const TevIReportTable_var& table, int item, bool struck) {
-    int row = 0, columns = 0;
-    TEV_REQUIRE_SUCCEEDED(table->GetRowOfItem(item, row), E_UNEXPECTED);
-    const TevIDrwTable_var drawingTable = DrawingTableOf(table);
-    if (!drawingTable) return E_UNEXPECTED;
-    TEV_REQUIRE_SUCCEEDED(drawingTable->GetNbColumns(columns), E_UNEXPECTED);
-
-    for (int column = 1; column <= columns; ++column) {
-        TEV_RETURN_IF_FAILED(SetStrikeThrough(drawingTable, row, column, struck));
-    }
-    return S_OK;
-}
-
 }  // namespace
 
-HRESULT TevEReportBuild::Build() {
-    const TevIReport_var report = this;
+HRESULT TevEReportBuild::Build() { return BuildAndShow(this, ToInt(BuildMode::KeepLines)); }
+
+HRESULT TevEReportBuild::BuildAndShow(TevIReport_var report, int mode) {
     TEV_REQUIRE_HANDLE(report, E_UNEXPECTED);
     FreeBalloons::Lines heldBefore = FreeBalloons::LinesOf(report);
-    const HRESULT built = BuildReport(report, ToInt(BuildMode::KeepLines));
+    const HRESULT built = BuildReport(report, mode);
 
     ScopeGuard leaveOutOfDate([&report] { SpoilStamp(report); });
     const HRESULT refreshed = RefreshTables(report);
@@ -257,13 +246,20 @@ HRESULT TevEReportBuild::GetComponentsFromDocument(TevIDrawing_var& drawing,
 // Products that are gone
 
 HRESULT TevEReportBuild::ManageDeletedProducts(TevIReport_var report, TevIReportLine_var line) {
-    int removedItem = 0;
-    TEV_RETURN_IF_FAILED(TreatLineOfGoneProduct(report, line, removedItem));
-    return removedItem ? report->UpdateItemNumbers(removedItem, ToInt(Renumbering::AfterRemoval), 0) : S_OK;
+    bool remove = false;
+    RowStrikes strikes(report);
+    TEV_RETURN_IF_FAILED(TreatLineOfGoneProduct(report, line, strikes, remove));
+    if (!remove) return S_OK;
+    // A line must not go unless the others can be renumbered after it.
+    if (!LabelTypeOf(report)) return E_UNEXPECTED;
+    const int item = line->GetItemNumber();
+    TEV_RETURN_IF_FAILED(report->RemoveLine(item, 1));
+    return report->UpdateItemNumbers(item, ToInt(Renumbering::AfterRemoval), 0);
 }
 
-HRESULT TreatLineOfGoneProduct(const TevIReport_var& report, const TevIReportLine_var& line, int& removedItem) {
-    removedItem = 0;
+HRESULT TreatLineOfGoneProduct(const TevIReport_var& report, const TevIReportLine_var& line, RowStrikes& strikes,
+                               bool& remove) {
+    remove = false;
     TevIReportRep_var rep;
     TEV_RETURN_IF_FAILED(report->GetReportRep(rep));
     const auto option = DeletedProductsOf(rep);
@@ -277,30 +273,18 @@ HRESULT TreatLineOfGoneProduct(const TevIReport_var& report, const TevIReportLin
             TEV_RETURN_IF_FAILED(line->ResetAssociatedComponent());
             unsigned char clearStrike = 0;
             rep->GetType(clearStrike);
-            return clearStrike ? TevEReportBuild::StrikeThrough(report, line, false) : S_OK;
+            return clearStrike ? strikes.Strike(item, false) : S_OK;
         }
         case DeletedProducts::Strike: {
             AddToItemList(report, &TevReportIntLists::struckItems, item);
-            const HRESULT struck = TevEReportBuild::StrikeThrough(report, line, true);
+            const HRESULT struck = strikes.Strike(item, true);
             TEV_RETURN_IF_FAILED(DetachLine(line));
             return struck;
         }
-        default:
-            // A line must not go unless the others can be renumbered after it.
-            if (!LabelTypeOf(report)) return E_UNEXPECTED;
-            TEV_RETURN_IF_FAILED(report->RemoveLine(item, 1));
-            removedItem = item;
-            return S_OK;
+        default: remove = true; return S_OK;
     }
 }
 
 HRESULT TevEReportBuild::StrikeThrough(TevIReport_var report, TevIReportLine_var line, unsigned char strike) {
-    const int item = line->GetItemNumber();
-    for (const auto& table : All<TevIReportTable>(report->GetReportTables())) {
-        TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
-        TevRawCollint rowIds;
-        TEV_REQUIRE_SUCCEEDED(table->GetRowIDs(rowIds), E_UNEXPECTED);
-        if (rowIds.Contains(item)) return StrikeRow(table, item, strike != 0);
-    }
-    return S_OK;
+    return RowStrikes(report).Strike(line->GetItemNumber(), strike != 0);
 }

@@ -33,6 +33,13 @@ HRESULT Discard(TevISpecObject_var& feature) {
     return E_UNEXPECTED;
 }
 
+/// Null for no table.
+TevBaseUnknown_var DrawingTableOrNull(const TevIReportTable_var& table) {
+    TevIDrwTableModel_var model;
+    if (table) table->GetTableModel(model);
+    return model;
+}
+
 HRESULT StampWithVersion(TevISpecObject_var& feature, const char* failure) {
     return CheckWithMessage(TevDftReportServices::AddDftReportVersion(feature) == S_OK, failure) ? S_OK
                                                                                                  : Discard(feature);
@@ -93,14 +100,14 @@ HRESULT TevReportFactoryImpl::InstantiateFeature(const char* lateType, TevISpecO
     return E_UNEXPECTED;
 }
 
-/// Deletes the owner when the component cannot be made.
+/// Deletes the owner when the component cannot be made, and both when the owner cannot hold it.
 HRESULT TevReportFactoryImpl::AddComponent(TevISpecObject_var& owner, const char* attributeName, Creation create) {
     TevISpecObject_var component;
     if (FAILED((this->*create)(component))) return Discard(owner);
     const Attribute attribute(owner, attributeName);
-    TEV_REQUIRE_HANDLE(attribute, E_UNEXPECTED);
-    TEV_REQUIRE_SUCCEEDED(attribute.Put(component), E_UNEXPECTED);
-    return S_OK;
+    if (CheckHandle(attribute) && Check(SUCCEEDED(attribute.Put(component)))) return S_OK;
+    Discard(component);
+    return Discard(owner);
 }
 
 HRESULT TevReportFactoryImpl::CreateReport(TevISpecObject_var& report) {
@@ -138,6 +145,7 @@ HRESULT TevReportFactoryImpl::CreateBOM(const double position[2], TevBaseUnknown
                                         TevIReportTable_var& table, TevIDftBOM_var& bom,
                                         const TevUnicodeString& style, int bomType, unsigned char setBomType) {
     TEV_REQUIRE_POINTER(product, E_INVALIDARG);
+    TEV_REQUIRE(IsPlace(position), E_INVALIDARG);
     TEV_TRACE_SCOPE(g_factoryTrace, "TevReportFactoryImpl::CreateBOM", "Creating BOM of Product Name=%s @=%x\n",
                     {__TevDbiAliasName(product), product->GetImpl()});
     TevIReports_var holder;
@@ -146,13 +154,12 @@ HRESULT TevReportFactoryImpl::CreateBOM(const double position[2], TevBaseUnknown
 
     TevISpecObject_var feature;
     TEV_RETURN_IF_FAILED(InstantiateFeature("BOM", feature, Catalog::kReports));
+    // Until it has its table, a drafter could neither see it nor delete it, and a retry would add another.
+    table = nullptr;
+    ScopeGuard discard([&feature, &table] { DiscardAll({DrawingTableOrNull(table), feature}); });
     TEV_RETURN_IF_FAILED(AddComponent(feature, Stored::kRep, &TevReportFactoryImpl::CreateReportRep));
     TEV_RETURN_IF_FAILED(AddComponent(feature, Stored::kNumbering, &TevReportFactoryImpl::CreateNumbering));
 
-    // Styling stamps it, though it shows nothing until its table is filled.
-    ScopeGuard leaveOutOfDate([&feature] {
-        if (feature && !feature->IsNull()) SpoilStamp(feature);
-    });
     bom = feature;
     TEV_REQUIRE_HANDLE(bom, E_UNEXPECTED);
     TEV_REQUIRE_OK(holder->AddBillOfMaterial(product, bom, style), E_UNEXPECTED);
@@ -161,14 +168,15 @@ HRESULT TevReportFactoryImpl::CreateBOM(const double position[2], TevBaseUnknown
     TEV_TRACE(g_factoryTrace, "%sNew instance of BOM created Name=%s @=%x\n", __TevDbiAliasName(bom),
               bom.Identity());
 
-    table = nullptr;
-    if (SUCCEEDED(CreateReportTable(position, feature, table))) leaveOutOfDate.Dismiss();
+    // A table whose first build failed is still one that the next build fills.
+    if (FAILED(CreateReportTable(position, feature, table))) SpoilStamp(feature);
     TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
 
     const TevIDrwSubscriber_var subscriber = bom;
     TEV_REQUIRE_HANDLE(subscriber, E_UNEXPECTED);
     subscriber->Subscribe();
     AnnounceToGatherer(bom);
+    discard.Dismiss();
     return S_OK;
 }
 
@@ -196,9 +204,11 @@ HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIRe
     TEV_REQUIRE(columns.widths.Size() == count, E_UNEXPECTED);
 
     const TevIDrwTable_var drawingTable = CreateDrawingTable(position, count);
+    TevISpecObject_var feature;
+    // A table that cannot show the report would only stand in the drafter's way.
+    ScopeGuard discard([&drawingTable, &feature] { DiscardAll({drawingTable, feature}); });
     const TevIDrwTableModel_var model = drawingTable;
     TEV_REQUIRE_HANDLE(model, E_UNEXPECTED);
-    TevISpecObject_var feature;
     TEV_RETURN_IF_FAILED(InstantiateFeature("ReportTable", feature, Catalog::kReports));
     const TevIAnnTableAppExtension_var hooks = feature;
     TEV_REQUIRE_HANDLE(hooks, E_UNEXPECTED);
@@ -222,6 +232,7 @@ HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIRe
     if (rep->GetReportTables().Size() <= 1) TEV_RETURN_IF_FAILED(rep->SetColumnIDs(columns.ids));
     TEV_RETURN_IF_FAILED(made->SetRowIDs({kTitleRowId}));
     table = made;
+    discard.Dismiss();
 
     TEV_TRACE(g_factoryTrace, "%sUpdating the table...\n");
     TEV_RETURN_IF_FAILED(BuildAndFill(report, rep, model));

@@ -67,12 +67,20 @@ HRESULT TrackerSynchronisation::TrackEachInstance(Entry& entry) {
 // A tracker for each reference
 
 /// A product that is still there keeps its line and its tracker, whoever has some of its former instances now.
-/// Only the others can be inherited.
+/// Only the others can be inherited. A line or a tracker that cannot be read is not gone, and nor is a product
+/// that a scan which failed somewhere did not find: such a line keeps its trackers, and nobody takes its place.
 void TrackerSynchronisation::IndexLists() {
     for (const auto& line : Each<TevIReportLine>(report_->GetListReportLines())) {
+        const CheckWatch reading;
         const TevBaseUnknown_var product = ProductOf(line);
-        const bool stays = scan_.FindReference(product) && trackerOfReference_.emplace(product, nullptr).second;
-        for (const auto& tracker : Each<TevIAnnInstTracker>(line->GetAssocInstTrackers())) {
+        const auto trackers = Each<TevIAnnInstTracker>(line->GetAssocInstTrackers());
+        const bool found = scan_.FindReference(product) != nullptr;
+        if (!reading.AllHeld() || (!found && !scan_.IsComplete())) {
+            claimed_.insert(trackers.begin(), trackers.end());
+            continue;
+        }
+        const bool stays = found && trackerOfReference_.emplace(product, nullptr).second;
+        for (const auto& tracker : trackers) {
             if (!stays) {
                 OfferVacancy(tracker, line);
             } else if (!trackerOfReference_[product] && !ListedEntriesOf(tracker).IsEmpty()) {
@@ -86,7 +94,13 @@ void TrackerSynchronisation::IndexLists() {
 }
 
 void TrackerSynchronisation::OfferVacancy(const TevIAnnInstTracker_var& tracker, const TevIReportLine_var& line) {
-    for (const auto& instance : InstancesOf(tracker)) vacancyOfInstance_.emplace(instance, Vacancy{tracker, line});
+    const CheckWatch reading;
+    const auto instances = InstancesOf(tracker);
+    if (!reading.AllHeld()) {
+        claimed_.insert(tracker);
+        return;
+    }
+    for (const auto& instance : instances) vacancyOfInstance_.emplace(instance, Vacancy{tracker, line});
 }
 
 /// The vacancy of the first occurrence that has one of this kind; else null.

@@ -116,6 +116,35 @@ RowPlace TableChain::FindFrom(int item) {
     return {};
 }
 
+/// Looks from the place of an item close by, in the direction of this one, since the items ascend across the
+/// tables. Where they are found out of order, the search starts again from the beginning.
+RowPlace TableChain::FindNear(int item, RowPlace near) {
+    if (!near || !IsItem(item)) return Find(item);
+    auto table = std::ranges::find(tables_, near.table, [](TableEditor& each) { return &each; });
+    int position = std::min(near.position, table->RowCount() + 1) - 1;
+    // One row on or back, across the borders of the tables; false beyond the first or the last row.
+    const auto step = [&](int by) {
+        position += by;
+        while (position > table->RowCount() && std::next(table) != tables_.end()) {
+            ++table;
+            position = 1;
+        }
+        while (position < 1 && table != tables_.begin()) position = (--table)->RowCount();
+        return position >= 1 && position <= table->RowCount();
+    };
+    const auto id = [&] { return table->RowIds()[position]; };
+
+    do {
+        if (!step(1)) return Find(item);
+    } while (!IsItem(id()));
+    const int direction = id() < item ? 1 : -1;
+    while (id() != item) {
+        if (!step(direction)) return Find(item);
+        if (IsItem(id()) && (direction > 0 ? id() > item : id() < item)) return Find(item);
+    }
+    return {&*table, position};
+}
+
 RowPlace TableChain::Find(int item) {
     const RowPlace row = IsItem(item) ? FindFrom(item) : RowPlace();
     return row && row.Id() == item ? row : RowPlace();
@@ -137,6 +166,17 @@ void TableChain::Shift(int from, int delta) {
         if (row.Id() >= from) row.SetId(row.Id() + delta);
     }
     rangeEnd_ += delta;
+}
+
+/// Each item after a removed one moves up by one for each of them.
+void TableChain::CloseGaps(std::vector<int> removed) {
+    if (removed.empty()) return;
+    std::ranges::sort(removed);
+    for (const RowPlace& row : ItemRows()) {
+        const auto before = std::ranges::lower_bound(removed, row.Id()) - removed.begin();
+        row.SetId(row.Id() - static_cast<int>(before));
+    }
+    rangeEnd_ -= static_cast<int>(removed.size());
 }
 
 HRESULT TableChain::Add(int item, RowPlace& added) {
@@ -177,20 +217,33 @@ HRESULT TableChain::Insert(int item) {
     return S_OK;
 }
 
-HRESULT TableChain::Remove(int item) {
-    TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::RemoveItem", "Removing Item %d\n", {item});
-    const RowPlace row = Find(item);
-    TEV_REQUIRE(static_cast<bool>(row), E_UNEXPECTED);
-    TEV_TRACE(g_repTrace, "%sRow index to remove in the table: %d \n", row.Row());
-    TEV_RETURN_IF_FAILED(row.table->RemoveRow(row.position));
+HRESULT TableChain::Remove(int item) { return RemoveEach({item}); }
 
-    if (!keepNumbers_) {
-        Shift(item, -1);
-    } else if (item == rangeEnd_) {
-        --rangeEnd_;
+HRESULT TableChain::RemoveEach(const std::vector<int>& items) {
+    // The ids keep their numbers until every row is out: each item is then found where the one before it was,
+    // and all rows are renumbered once.
+    std::vector<int> removed;
+    // The number that the item has by now, had each removal renumbered the rows at once.
+    const auto current = [&](int item) {
+        return keepNumbers_ ? item : item - static_cast<int>(std::ranges::count_if(removed, [item](int gone) {
+                                         return gone < item;
+                                     }));
+    };
+    RowPlace near;
+    for (const int item : items) {
+        TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::RemoveItem", "Removing Item %d\n", {current(item)});
+        const RowPlace row = FindNear(item, near);
+        if (!Check(static_cast<bool>(row))) continue;
+        TEV_TRACE(g_repTrace, "%sRow index to remove in the table: %d \n", row.Row());
+        if (FAILED(row.table->RemoveRow(row.position))) continue;
+        removed.push_back(item);
+        if (keepNumbers_ && item == rangeEnd_) --rangeEnd_;
+        PassRowsBack(RunFrom(row.table));
+        near = row;
     }
-    PassRowsBack(RunFrom(row.table));
-    return S_OK;
+    const bool complete = removed.size() == items.size();
+    if (!keepNumbers_) CloseGaps(std::move(removed));
+    return complete ? S_OK : E_UNEXPECTED;
 }
 
 HRESULT TableChain::Move(int from, int to) {

@@ -44,6 +44,10 @@ public:
     HRESULT Remove(int item);
     HRESULT Move(int from, int to);
 
+    /// As a removal of each item in turn, but with every item numbered as it was before the first of them went.
+    /// An item whose row cannot be taken out is passed over, and makes the result E_UNEXPECTED.
+    HRESULT RemoveEach(const std::vector<int>& items);
+
     /// Puts the item rows in the order of their ids.
     HRESULT Sort();
 
@@ -54,8 +58,10 @@ private:
     using Run = std::vector<TableEditor*>;
 
     RowPlace FindFrom(int item);
+    RowPlace FindNear(int item, RowPlace near);
     HRESULT Append(int item, RowPlace& added);
     void Shift(int from, int delta);
+    void CloseGaps(std::vector<int> removed);
     Run RunFrom(const TableEditor* start);
     HRESULT StoreRanges();
     TableEditor* LastWithItems();

@@ -4,6 +4,7 @@
 #include "base/Attribute.h"
 #include "base/Features.h"
 #include "base/Items.h"
+#include "base/Reports.h"
 #include "base/ScopeGuard.h"
 #include "base/Traces.h"
 #include "feature/TevEvents.h"
@@ -249,6 +250,17 @@ HRESULT TevEReportRep::OnAfterItemRemoved(int item) {
     TEV_TRACE_SCOPE(g_repTrace, "PropagateRemoveItemToReportTables::OnAfterItemRemoved",
                     "Remove a line in the right table according to the itemNumber : %d \n", {item});
     return FollowReport(this, [&](TableChain& chain) { return chain.Remove(item); });
+}
+
+HRESULT OnAfterItemsRemoved(const TevIReportRep_var& rep, const std::vector<int>& items) {
+    auto* own = dynamic_cast<TevEReportRep*>(rep.get());
+    TEV_REQUIRE_POINTER(own, E_UNEXPECTED);
+    return own->OnAfterItemsRemoved(items);
+}
+
+HRESULT TevEReportRep::OnAfterItemsRemoved(const std::vector<int>& items) {
+    if (items.empty()) return S_OK;
+    return FollowReport(this, [&](TableChain& chain) { return chain.RemoveEach(items); });
 }
 
 HRESULT TevEReportRep::PropagateMoveItemToReportTables(int from, int to) {

@@ -47,6 +47,9 @@ public:
     HRESULT SetType(unsigned char type) override;
     HRESULT GetType(unsigned char& type) override;
 
+    /// See the function of the same name, which reaches this one.
+    HRESULT OnAfterItemsRemoved(const std::vector<int>& items);
+
     /// Has every cell of the tables show the current values of its links.
     virtual HRESULT RefreshCellParmLinks();
 
