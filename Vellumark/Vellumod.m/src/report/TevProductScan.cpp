@@ -162,7 +162,7 @@ HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence,
     };
     if (!options_.firstLevelOnly && isSubAssembly()) return listed;
 
-    const Traits& traits = TraitsOf(reference);
+    Traits& traits = TraitsOf(reference);
     if (childCount == 0 && traits.madeOfFakeParts) return S_OK;
 
     // Below the first level, a first-level scan is inside a hidden phantom.
@@ -172,8 +172,7 @@ HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence,
 
 /// Lists a product, what stands in for it, or, for a hidden phantom of the first level, its children.
 HRESULT TevProductScan::ScanTerminal(const TevIPLMNavOccurrence_var& occurrence, const TevIPrdObject_var& reference,
-                                     const Traits& traits, int childCount,
-                                     TevListValTevIPLMNavOccurrence_var& below) {
+                                     Traits& traits, int childCount, TevListValTevIPLMNavOccurrence_var& below) {
     const bool hidden = traits.phantom && !options_.phantomsShown;
     if (hidden && !options_.firstLevelOnly) return S_OK;
     if (hidden && pendingChildren_ == 0) pendingChildren_ = childCount;
@@ -185,10 +184,10 @@ HRESULT TevProductScan::ScanTerminal(const TevIPLMNavOccurrence_var& occurrence,
     }
     if (hidden) return Descend(occurrence, below);
     if (level_ == 2 && pendingChildren_ > 0) --pendingChildren_;
-    return IsInEngineeringFirstLevel(reference) ? AddOccurrence(reference, occurrence) : S_OK;
+    return IsInEngineeringFirstLevel(reference) ? AddOccurrence(reference, occurrence, &traits.entry) : S_OK;
 }
 
-const TevProductScan::Traits& TevProductScan::TraitsOf(const TevIPrdObject_var& reference) {
+TevProductScan::Traits& TevProductScan::TraitsOf(const TevIPrdObject_var& reference) {
     const auto [found, isNew] = traits_.try_emplace(reference.Identity());
     Traits& traits = found->second;
     if (!isNew) return traits;
@@ -216,11 +215,13 @@ HRESULT TevProductScan::Descend(const TevIPLMNavOccurrence_var& occurrence,
 }
 
 // The link comes from the occurrence in hand: one built from the root would follow the whole path again.
-HRESULT TevProductScan::AddOccurrence(const TevIPrdObject_var& reference,
-                                      const TevILinkableObject_var& occurrence) {
+HRESULT TevProductScan::AddOccurrence(const TevIPrdObject_var& reference, const TevILinkableObject_var& occurrence,
+                                      std::optional<std::size_t>* known) {
     TevIDftLinkableObject_var link;
     TEV_REQUIRE_SUCCEEDED(TevDfsLinksToolbox::BuildDftLink(link, occurrence), E_UNEXPECTED);
-    EntryOf(reference).links.Append(std::move(link));
+    Entry& entry = known && *known ? entries_[**known] : EntryOf(reference);
+    if (known) *known = static_cast<std::size_t>(&entry - entries_.data());
+    entry.links.Append(std::move(link));
     return S_OK;
 }
 

@@ -61,7 +61,8 @@ private:
         TevBaseUnknown_var reference;  ///< Keeps the key of its map alive.
         bool phantom = false;
         bool madeOfFakeParts = false;
-        TevIPrdObject_var undeformed;  ///< What is listed in its place, if anything.
+        TevIPrdObject_var undeformed;      ///< What is listed in its place, if anything.
+        std::optional<std::size_t> entry;  ///< Its own, once an occurrence is recorded under it.
     };
 
     HRESULT ScanRoot();
@@ -70,13 +71,15 @@ private:
     HRESULT ScanProduct(const TevIPLMNavOccurrence_var& occurrence, const TevIPLMNavInstance_var& instance,
                         TevListValTevIPLMNavOccurrence_var& below);
     HRESULT ScanTerminal(const TevIPLMNavOccurrence_var& occurrence, const TevIPrdObject_var& reference,
-                         const Traits& traits, int childCount, TevListValTevIPLMNavOccurrence_var& below);
+                         Traits& traits, int childCount, TevListValTevIPLMNavOccurrence_var& below);
     /// Hands the walk the occurrence's children; none when they cannot be listed.
     HRESULT Descend(const TevIPLMNavOccurrence_var& occurrence, TevListValTevIPLMNavOccurrence_var& below);
-    const Traits& TraitsOf(const TevIPrdObject_var& reference);
+    Traits& TraitsOf(const TevIPrdObject_var& reference);
 
-    /// Records the occurrence under `reference`, which is another one's for a deformed component.
-    HRESULT AddOccurrence(const TevIPrdObject_var& reference, const TevILinkableObject_var& occurrence);
+    /// Records the occurrence under `reference`, which is another one's for a deformed component. `known`, when
+    /// given, holds the position of the reference's entry, or receives it.
+    HRESULT AddOccurrence(const TevIPrdObject_var& reference, const TevILinkableObject_var& occurrence,
+                          std::optional<std::size_t>* known = nullptr);
     bool IsInEngineeringFirstLevel(const TevBaseUnknown_var& reference) const;
     Entry& EntryOf(const TevBaseUnknown_var& reference);
 
