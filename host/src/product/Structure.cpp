@@ -70,11 +70,14 @@ Occurrence& Reference::RootOccurrence() {
     return *rootOccurrence_;
 }
 
+// Asked for every instance that the engineering structure lists, so the common answers spell out nothing.
 bool Reference::IsInEngineeringBom() const {
+    if (phantom) return false;
     AttributeValue* value = Find("V_IsManufacturable");
-    TevUnicodeString manufacturable = value ? value->Spelled() : "true";
+    if (!value) return true;
+    TevUnicodeString manufacturable = value->Spelled();
     manufacturable.ToLower();
-    return !phantom && manufacturable == "true";
+    return manufacturable == "true";
 }
 
 EngineeringPart* Reference::CorrespondingPart() {

@@ -47,6 +47,8 @@ public:
     /// What the scanned product shows in the report's columns.
     void AddReport(const TevIReport_var& report, TevProductScan& scan) {
         if (FAILED(report->GetReportedProperties(ids_, titles_))) ids_ = titles_ = {};
+        findNumberTitled_ =
+            std::ranges::any_of(titles_, [](const auto& title) { return title == PropertyId::kFindNumber; });
         if (std::ranges::any_of(ids_, [](const auto& id) { return SourceOf(id, "") == ValueSource::Material; })) {
             for (const auto& entry : scan.Entries()) AddItem(GetMaterialSignature(entry.reference));
         }
@@ -76,8 +78,10 @@ public:
 private:
     /// What a reference gives to each of its occurrences.
     struct ReferenceTexts {
+        TevBaseUnknown_var reference;       ///< Keeps the key of its map alive.
         TevListValTevUnicodeString values;  ///< One for each column.
         TevUnicodeString marks;
+        std::string digested;  ///< All of them one after the other: what an occurrence without find numbers adds.
     };
 
     void Add(const TevUnicodeString& text) {
@@ -107,6 +111,10 @@ private:
 
     void AddValues(const TevBaseUnknown_var& reference, const TevBaseUnknown_var& instance) {
         const ReferenceTexts& texts = TextsOf(reference);
+        if (!findNumberTitled_) {
+            VRQSysHash_Update(digest_, texts.digested.data(), texts.digested.size());
+            return;
+        }
         TevUnicodeString findNumber;
         for (int column = 1; column <= texts.values.Size(); ++column) {
             if (titles_[column] == PropertyId::kFindNumber) {
@@ -125,9 +133,10 @@ private:
     }
 
     const ReferenceTexts& TextsOf(const TevBaseUnknown_var& reference) {
-        const auto [found, isNew] = texts_.try_emplace(reference);
+        const auto [found, isNew] = texts_.try_emplace(reference.Identity());
         ReferenceTexts& texts = found->second;
         if (!isNew) return texts;
+        texts.reference = reference;
         const TevIKveObject_var object = reference;
         TEV_REQUIRE_HANDLE(object, texts);
 
@@ -139,13 +148,16 @@ private:
         }
         TevKveObjectAttrReadServices::GetValueAsString(object, kModificationMark, value);
         texts.marks = value + SynchroStampOf(reference);
+        for (const auto& each : texts.values) texts.digested += each.Bytes();
+        texts.digested += texts.marks.Bytes();
         return texts;
     }
 
     VRQSysHashContext digest_{};
     TevListValTevUnicodeString ids_, titles_;
     TevListValTevUnicodeString instanceIds_;  ///< The columns whose values come from the instances.
-    std::unordered_map<TevBaseUnknown_var, ReferenceTexts> texts_;
+    bool findNumberTitled_ = false;           ///< Else no occurrence adds a find number to the values.
+    std::unordered_map<TevBaseUnknown*, ReferenceTexts> texts_;  ///< By implementation: no component is asked.
 };
 
 /// Hands `read` a scan of the bill of material's product; does not call it without a product or options.

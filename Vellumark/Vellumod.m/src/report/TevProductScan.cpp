@@ -25,11 +25,15 @@ bool IsManufacturable(const TevBaseUnknown_var& reference) {
     return text == "true";
 }
 
+bool IsInstanceExcluded(const TevIPLMNavInstance_var& instance) {
+    const TevIPrdSynchroEBOMProperties_var flags = instance;
+    return flags && flags->IsExcluded();
+}
+
 bool IsExcluded(const TevIPLMNavOccurrence_var& occurrence) {
     TevIPLMNavInstance_var instance;
     if (occurrence) occurrence->GetRelatedInstance(instance);
-    const TevIPrdSynchroEBOMProperties_var flags = instance;
-    return flags && flags->IsExcluded();
+    return IsInstanceExcluded(instance);
 }
 
 bool IsFakePart(const TevBaseUnknown_var& part) {
@@ -124,12 +128,13 @@ void TevProductScan::ScanChildren(TevListValTevIPLMNavOccurrence_var children) {
         TevIPLMNavInstance_var instance;
         if (CheckHandle(child)) child->GetRelatedInstance(instance);
         TevListValTevIPLMNavOccurrence_var below;
-        Note(CheckHandle(TevIPrdObject_var(instance)) ? ScanProduct(child, below) : E_UNEXPECTED);
+        Note(CheckHandle(TevIPrdObject_var(instance)) ? ScanProduct(child, instance, below) : E_UNEXPECTED);
         if (!below.IsEmpty()) levels.push_back({std::move(below)});
     }
 }
 
 HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence,
+                                    const TevIPLMNavInstance_var& instance,
                                     TevListValTevIPLMNavOccurrence_var& below) {
     const TevIPrdObject_var product = occurrence;
     TEV_REQUIRE_HANDLE(product, E_UNEXPECTED);
@@ -137,7 +142,7 @@ HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence,
     TEV_REQUIRE_HANDLE(reference, E_UNEXPECTED);
     TEV_TRACE_SCOPE(g_scanTrace, "TevProductScan::ScanProduct", "Scaning the sub product of %s @=%X\n",
                     {__TevDbiAliasName(product), product.Identity()});
-    if (IsExcluded(occurrence)) return S_OK;
+    if (IsInstanceExcluded(instance)) return S_OK;
     TEV_TRACE(g_scanTrace, "%sCurrent Child reference is %s @=%X\n", __TevDbiAliasName(reference),
               reference.Identity());
 
@@ -157,7 +162,7 @@ HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence,
     };
     if (!options_.firstLevelOnly && isSubAssembly()) return listed;
 
-    const Traits& traits = TraitsOf(reference);
+    Traits& traits = TraitsOf(reference);
     if (childCount == 0 && traits.madeOfFakeParts) return S_OK;
 
     // Below the first level, a first-level scan is inside a hidden phantom.
@@ -167,8 +172,7 @@ HRESULT TevProductScan::ScanProduct(const TevIPLMNavOccurrence_var& occurrence,
 
 /// Lists a product, what stands in for it, or, for a hidden phantom of the first level, its children.
 HRESULT TevProductScan::ScanTerminal(const TevIPLMNavOccurrence_var& occurrence, const TevIPrdObject_var& reference,
-                                     const Traits& traits, int childCount,
-                                     TevListValTevIPLMNavOccurrence_var& below) {
+                                     Traits& traits, int childCount, TevListValTevIPLMNavOccurrence_var& below) {
     const bool hidden = traits.phantom && !options_.phantomsShown;
     if (hidden && !options_.firstLevelOnly) return S_OK;
     if (hidden && pendingChildren_ == 0) pendingChildren_ = childCount;
@@ -180,13 +184,14 @@ HRESULT TevProductScan::ScanTerminal(const TevIPLMNavOccurrence_var& occurrence,
     }
     if (hidden) return Descend(occurrence, below);
     if (level_ == 2 && pendingChildren_ > 0) --pendingChildren_;
-    return IsInEngineeringFirstLevel(reference) ? AddOccurrence(reference, occurrence) : S_OK;
+    return IsInEngineeringFirstLevel(reference) ? AddOccurrence(reference, occurrence, &traits.entry) : S_OK;
 }
 
-const TevProductScan::Traits& TevProductScan::TraitsOf(const TevIPrdObject_var& reference) {
-    const auto [found, isNew] = traits_.try_emplace(reference);
+TevProductScan::Traits& TevProductScan::TraitsOf(const TevIPrdObject_var& reference) {
+    const auto [found, isNew] = traits_.try_emplace(reference.Identity());
     Traits& traits = found->second;
     if (!isNew) return traits;
+    traits.reference = reference;
 
     const TevIPrdSynchroEBOMProperties_var flags = reference;
     traits.phantom = (flags && flags->IsPhantom()) ||
@@ -210,11 +215,13 @@ HRESULT TevProductScan::Descend(const TevIPLMNavOccurrence_var& occurrence,
 }
 
 // The link comes from the occurrence in hand: one built from the root would follow the whole path again.
-HRESULT TevProductScan::AddOccurrence(const TevIPrdObject_var& reference,
-                                      const TevILinkableObject_var& occurrence) {
+HRESULT TevProductScan::AddOccurrence(const TevIPrdObject_var& reference, const TevILinkableObject_var& occurrence,
+                                      std::optional<std::size_t>* known) {
     TevIDftLinkableObject_var link;
     TEV_REQUIRE_SUCCEEDED(TevDfsLinksToolbox::BuildDftLink(link, occurrence), E_UNEXPECTED);
-    EntryOf(reference).links.Append(std::move(link));
+    Entry& entry = known && *known ? entries_[**known] : EntryOf(reference);
+    if (known) *known = static_cast<std::size_t>(&entry - entries_.data());
+    entry.links.Append(std::move(link));
     return S_OK;
 }
 
@@ -226,7 +233,7 @@ bool TevProductScan::IsInEngineeringFirstLevel(const TevBaseUnknown_var& referen
 }
 
 TevProductScan::Entry& TevProductScan::EntryOf(const TevBaseUnknown_var& reference) {
-    const auto [found, isNew] = entryOfReference_.try_emplace(reference, entries_.size());
+    const auto [found, isNew] = entryOfReference_.try_emplace(reference.Identity(), entries_.size());
     if (isNew) entries_.emplace_back().reference = reference;
     return entries_[found->second];
 }
@@ -256,39 +263,43 @@ HRESULT TevProductScan::BuildFakePartList() {
 /// Depth first, on a stack of its own as the product walk. A failure ends the level in which it is met.
 HRESULT TevProductScan::CollectFakeParts(const TevListPtrTevIPLMNavEntity& instances) {
     struct Level {
-        std::vector<TevIPLMNavInstance_var> instances;
+        const std::vector<TevIPLMNavInstance_var>* instances;
         std::size_t next = 0;
     };
+    const std::vector<TevIPLMNavInstance_var> top = All<TevIPLMNavInstance>(instances);
     std::vector<Level> levels;
-    levels.push_back({All<TevIPLMNavInstance>(instances)});
+    levels.push_back({&top});
     while (!levels.empty()) {
         Level& level = levels.back();
-        if (level.next == level.instances.size()) {
+        if (level.next == level.instances->size()) {
             levels.pop_back();
             continue;
         }
-        TevListPtrTevIPLMNavEntity children;
-        const HRESULT result = CollectFakePart(level.instances[level.next++], children);
+        const std::vector<TevIPLMNavInstance_var>* children = nullptr;
+        const HRESULT result = CollectFakePart((*level.instances)[level.next++], children);
         if (FAILED(result)) {
             levels.pop_back();
             if (levels.empty()) return result;
             Note(result);
-        } else if (!children.IsEmpty()) {
-            levels.push_back({All<TevIPLMNavInstance>(children)});
+        } else if (children) {
+            levels.push_back({children});
         }
     }
     return S_OK;
 }
 
 HRESULT TevProductScan::CollectFakePart(const TevIPLMNavInstance_var& instance,
-                                        TevListPtrTevIPLMNavEntity& children) {
+                                        const std::vector<TevIPLMNavInstance_var>*& children) {
     TEV_REQUIRE_HANDLE(instance, E_UNEXPECTED);
     TevIPLMNavReference_var part;
     Note(instance->GetInstantiatedReference(part));
     if (!part) return S_OK;
 
-    if (!options_.firstLevelOnly) TEV_REQUIRE_SUCCEEDED(part->ListChildEntities(children, 0), E_UNEXPECTED);
-    if (children.IsEmpty() && IsFakePart(part)) {
+    const PartContents* contents = ContentsOf(part);
+    if (!contents) return E_UNEXPECTED;
+    if (!contents->children.empty()) {
+        children = &contents->children;
+    } else if (contents->fake) {
         // No path of products leads to a fake part. Its instance tells it apart and holds its quantity.
         Entry& entry = EntryOf(part);
         entry.isFakePart = true;
@@ -297,10 +308,24 @@ HRESULT TevProductScan::CollectFakePart(const TevIPLMNavInstance_var& instance,
     return S_OK;
 }
 
+const TevProductScan::PartContents* TevProductScan::ContentsOf(const TevIPLMNavReference_var& part) {
+    if (const auto known = partContents_.find(part.Identity()); known != partContents_.end()) return &known->second;
+
+    PartContents contents;
+    contents.part = part;
+    if (!options_.firstLevelOnly) {
+        TevListPtrTevIPLMNavEntity children;
+        TEV_REQUIRE_SUCCEEDED(part->ListChildEntities(children, 0), nullptr);
+        contents.children = All<TevIPLMNavInstance>(children);
+    }
+    contents.fake = contents.children.empty() && IsFakePart(part);
+    return &partContents_.emplace(part.Identity(), std::move(contents)).first->second;
+}
+
 // Look-ups
 
 TevProductScan::Entry* TevProductScan::FindReference(const TevBaseUnknown_var& reference) {
-    const auto found = entryOfReference_.find(reference);
+    const auto found = entryOfReference_.find(reference.Identity());
     return found == entryOfReference_.end() ? nullptr : &entries_[found->second];
 }
 

@@ -58,30 +58,45 @@ public:
 private:
     /// What the walk needs to know of a reference, read once however often it is placed.
     struct Traits {
+        TevBaseUnknown_var reference;  ///< Keeps the key of its map alive.
         bool phantom = false;
         bool madeOfFakeParts = false;
-        TevIPrdObject_var undeformed;  ///< What is listed in its place, if anything.
+        TevIPrdObject_var undeformed;      ///< What is listed in its place, if anything.
+        std::optional<std::size_t> entry;  ///< Its own, once an occurrence is recorded under it.
     };
 
     HRESULT ScanRoot();
     void ScanChildren(TevListValTevIPLMNavOccurrence_var children);
-    /// Fills `below` with the children that are to be scanned next, if any.
-    HRESULT ScanProduct(const TevIPLMNavOccurrence_var& occurrence, TevListValTevIPLMNavOccurrence_var& below);
+    /// Fills `below` with the children that are to be scanned next, if any. `instance` is the occurrence's own.
+    HRESULT ScanProduct(const TevIPLMNavOccurrence_var& occurrence, const TevIPLMNavInstance_var& instance,
+                        TevListValTevIPLMNavOccurrence_var& below);
     HRESULT ScanTerminal(const TevIPLMNavOccurrence_var& occurrence, const TevIPrdObject_var& reference,
-                         const Traits& traits, int childCount, TevListValTevIPLMNavOccurrence_var& below);
+                         Traits& traits, int childCount, TevListValTevIPLMNavOccurrence_var& below);
     /// Hands the walk the occurrence's children; none when they cannot be listed.
     HRESULT Descend(const TevIPLMNavOccurrence_var& occurrence, TevListValTevIPLMNavOccurrence_var& below);
-    const Traits& TraitsOf(const TevIPrdObject_var& reference);
+    Traits& TraitsOf(const TevIPrdObject_var& reference);
 
-    /// Records the occurrence under `reference`, which is another one's for a deformed component.
-    HRESULT AddOccurrence(const TevIPrdObject_var& reference, const TevILinkableObject_var& occurrence);
+    /// Records the occurrence under `reference`, which is another one's for a deformed component. `known`, when
+    /// given, holds the position of the reference's entry, or receives it.
+    HRESULT AddOccurrence(const TevIPrdObject_var& reference, const TevILinkableObject_var& occurrence,
+                          std::optional<std::size_t>* known = nullptr);
     bool IsInEngineeringFirstLevel(const TevBaseUnknown_var& reference) const;
     Entry& EntryOf(const TevBaseUnknown_var& reference);
 
+    /// What the fake-part walk needs to know of an engineering part, read once however often it is placed.
+    struct PartContents {
+        TevBaseUnknown_var part;                       ///< Keeps the key of its map alive.
+        std::vector<TevIPLMNavInstance_var> children;  ///< None in a first-level scan.
+        bool fake = false;
+    };
+
     HRESULT BuildFakePartList();
     HRESULT CollectFakeParts(const TevListPtrTevIPLMNavEntity& instances);
-    /// Records the instance's part when it is fake, or else gives the instances below it.
-    HRESULT CollectFakePart(const TevIPLMNavInstance_var& instance, TevListPtrTevIPLMNavEntity& children);
+    /// Records the instance's part when it is fake, or else gives the instances below it; null for none.
+    HRESULT CollectFakePart(const TevIPLMNavInstance_var& instance,
+                            const std::vector<TevIPLMNavInstance_var>*& children);
+    /// Null when the part's children cannot be listed.
+    const PartContents* ContentsOf(const TevIPLMNavReference_var& part);
 
     void Note(HRESULT result) { complete_ = complete_ && SUCCEEDED(result); }
 
@@ -94,9 +109,11 @@ private:
     TevOmbLifeCycleRootsBag loadedRoots_;
 
     std::vector<Entry> entries_;
-    std::unordered_map<TevBaseUnknown_var, std::size_t> entryOfReference_;
+    // Keyed by implementation, so that a look-up compares addresses instead of asking each component met.
+    std::unordered_map<TevBaseUnknown*, std::size_t> entryOfReference_;
     std::unordered_map<TevBaseUnknown*, Entry*> entryOfOccurrence_;  ///< Made when first needed.
-    std::unordered_map<TevBaseUnknown_var, Traits> traits_;
+    std::unordered_map<TevBaseUnknown*, Traits> traits_;
+    std::unordered_map<TevBaseUnknown*, PartContents> partContents_;
 
     /// The parts directly under the root's own, once a first-level scan has found a fake part among them.
     std::optional<std::unordered_set<TevBaseUnknown_var>> engineeringFirstLevel_;

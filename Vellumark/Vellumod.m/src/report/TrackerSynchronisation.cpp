@@ -9,6 +9,13 @@ HRESULT TrackerSynchronisation::Run() {
     const bool perInstance = g_switches.trackerPerInstance;
     // A tracker of one instance that is gone fails a check wherever it is read.
     if (scan_.Entries().empty()) return perInstance ? DeleteEmptyTrackers() : S_OK;
+    // Each occurrence claims a tracker of its own: growing the set as they come would rehash it again and again.
+    if (perInstance) {
+        std::size_t occurrences = 0;
+        for (const Entry& entry : scan_.Entries()) occurrences += entry.links.Size();
+        claimed_.reserve(occurrences);
+        trackerOfInstance_.reserve(occurrences);
+    }
     perInstance ? IndexSingleInstances() : IndexLists();
 
     bool complete = true;
@@ -36,7 +43,9 @@ HRESULT TrackerSynchronisation::DeleteEmptyTrackers() {
 // A tracker for each instance
 
 void TrackerSynchronisation::IndexSingleInstances() {
-    for (const auto& tracker : Each<TevIAnnInstTracker>(report_->GetListInstanceTracker())) {
+    const auto trackers = Each<TevIAnnInstTracker>(report_->GetListInstanceTracker());
+    trackerOfInstance_.reserve(trackers.size());
+    for (const auto& tracker : trackers) {
         if (const auto instance = SingleInstanceOf(tracker)) trackerOfInstance_.emplace(instance, tracker);
     }
 }
