@@ -272,6 +272,35 @@ TEST_F(Columns, NewColumnsOrAStyleThatTheTablesDoNotShowYetMakeItOutOfDate) {
     EXPECT_EQ(bom.Table().Rows()[2], "Bolt M6|n/a|4");
 }
 
+TEST_F(Columns, WidthsThatTheTablesCouldNotTakeLeaveItOutOfDateUntilABuildShowsThem) {
+    const Bom bom = InsertBom(gearbox);
+    const auto whileTheHostRefusesWidths = [&](const std::function<void()>& change) {
+        {
+            const scene::ScopedFaults faults(scene::Refusing("SetColumnWidth"));
+            change();
+        }
+        EXPECT_THAT(TakeFailedChecks(), Not(IsEmpty()));
+        EXPECT_FALSE(IsUpToDate(bom)) << "the table does not show the new widths";
+        Update(bom);
+        EXPECT_TRUE(IsUpToDate(bom));
+    };
+
+    const Strings ids = {"ItemNumber", "V_Name", "Quantity"};
+    whileTheHostRefusesWidths([&] {
+        EXPECT_EQ(bom.Report()->SetReportedProperties(ids, ids, {20, 50, 40}), S_OK);
+        Build(bom);
+        EXPECT_THAT(bom.Table().Widths(), ElementsAre(30, 30, 30));
+    });
+    EXPECT_THAT(bom.Table().Widths(), ElementsAre(20, 50, 40));
+
+    // A program's new column, which the call itself would show.
+    whileTheHostRefusesWidths([&] {
+        EXPECT_EQ(TevIDftGenBOM_var(bom.Object())->AddReportedProperty("V_description", "Note", 80, 0),
+                  E_UNEXPECTED);
+    });
+    EXPECT_THAT(bom.Table().Widths(), ElementsAre(20, 50, 40, 80));
+}
+
 // What can be reported
 
 std::vector<std::string> ReportableTypes() {
