@@ -181,6 +181,25 @@ TEST_F(Creation, AFurtherTableThatCannotBeMadeLeavesTheBillOfMaterialInItsDrawin
     }
 }
 
+TEST_F(Creation, AStyleColumnOfAWidthThatNoTableCanShowTakesTheUsualWidthInEachKindOfView) {
+    using enum scene::Drawing::Kind;
+    const double unusable[] = {0, -5, std::nan(""), std::numeric_limits<double>::infinity()};
+    for (const auto kind : {Drawing, AnnotationView}) {
+        for (const double width : unusable) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " " << width);
+            const scene::Drawing target(kind);
+            target.AddStyle({.name = "Narrow", .columns = {{"ItemNumber", "Item", width}, {"V_Name", "Part", 60}}});
+            const double position[2] = {};
+            const TevIReportFactory_var factory = target.MainView().Object();
+            ASSERT_EQ(factory->CreateBOM(position, gearbox.Reference().get(), table, made, "Narrow", 0, 0), S_OK);
+            const Bom bom(made);
+            EXPECT_EQ(bom.Table().Rows().front(), "Item|Part");
+            EXPECT_THAT(bom.Table().Widths(), ElementsAre(30, 60));
+            EXPECT_THAT(ReportsOf(target), ElementsAre(bom.Object()));
+        }
+    }
+}
+
 TEST_F(Creation, AFailedFirstBuildStillGivesATableThatTheNextBuildFills) {
     {
         const scene::ScopedFaults faults(scene::Refusing("GetRootOccurrence"));

@@ -8,6 +8,7 @@
 #include "TevIReportTable.h"
 #include "base/Attribute.h"
 #include "base/Configuration.h"
+#include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/Items.h"
 #include "base/Properties.h"
