@@ -1,6 +1,7 @@
 // Fits a table's columns to the report's properties, or to those of another table.
 #include "tables/Columns.h"
 
+#include "base/Drafting.h"
 #include "base/ScopeGuard.h"
 
 namespace {
@@ -82,6 +83,8 @@ HRESULT ApplyWidths(const TableEditor& table, const TevRawColldouble& widths) {
         const int property = PropertyNumberOf(table.Columns(), column);
         if (property == 0) continue;
         TEV_REQUIRE(property <= widths.Size(), E_UNEXPECTED);
+        // An older document may hold a width that no table can take; the column keeps the one that it shows.
+        if (!IsColumnWidth(widths[property])) continue;
         const auto width = static_cast<float>(widths[property]);
         applied &= Check(SUCCEEDED(table.Drawn()->SetColumnWidth(width, column, kColumnWidthOption)));
     }
