@@ -37,7 +37,8 @@ public:
 
     /// Sets all columns at once; the title "<Automatic Naming>" stands for the property's own name. Empty or
     /// unequal lists, an empty id, an id that no parameter can be named after, or a width that is not finite
-    /// and positive are E_INVALIDARG with nothing changed; after any failure the columns are as they were. A
+    /// and positive, unless the column of that id holds it already, are E_INVALIDARG with nothing changed;
+    /// after any failure the columns are as they were. A
     /// bill of material whose columns change reads as out of date until a build shows them. A plain report
     /// gets its columns and still answers E_UNEXPECTED.
     virtual HRESULT SetReportedProperties(const TevListValTevUnicodeString& ids,
@@ -123,6 +124,7 @@ public:
     virtual HRESULT UpdateItemNumbers(int item, int mode, int last) = 0;
 
     /// Stores the widths as given, as when the drafter has resized a column. An empty list is E_UNEXPECTED, a
-    /// width that is not finite and positive E_INVALIDARG, both with nothing changed.
+    /// width that is not finite and positive, unless its column holds it already, E_INVALIDARG, both with
+    /// nothing changed.
     virtual HRESULT SetWidths(const TevRawColldouble& widths) = 0;
 };

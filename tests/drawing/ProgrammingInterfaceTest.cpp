@@ -305,7 +305,9 @@ TEST_F(GenBom, AColumnThatCannotBeAddedLeavesTheColumnsAndTheUpdatesAsTheyWere) 
 
 TEST_F(GenBom, RefusesAWidthOrAPlaceThatCannotBeDrawn) {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    EXPECT_TRUE(Refused(bom->AddReportedProperty("Material", "Material", kInfinity, 0), E_INVALIDARG));
+    for (const double width : {kInfinity, -kInfinity, std::nan("")}) {
+        EXPECT_TRUE(Refused(bom->AddReportedProperty("Material", "Material", width, 0), E_INVALIDARG)) << width;
+    }
 
     const TevIDftBOMCreationFactory_var drawingFactory = drawing.Object();
     const TevIReportFactory_var viewFactory = drawing.MainView().Object();

@@ -272,6 +272,62 @@ TEST_F(Columns, NewColumnsOrAStyleThatTheTablesDoNotShowYetMakeItOutOfDate) {
     EXPECT_EQ(bom.Table().Rows()[2], "Bolt M6|n/a|4");
 }
 
+TEST_F(Columns, WidthsThatTheTablesCouldNotTakeLeaveItOutOfDateUntilABuildShowsThem) {
+    const Bom bom = InsertBom(gearbox);
+    const auto whileTheHostRefusesWidths = [&](const std::function<void()>& change) {
+        {
+            const scene::ScopedFaults faults(scene::Refusing("SetColumnWidth"));
+            change();
+        }
+        EXPECT_THAT(TakeFailedChecks(), Not(IsEmpty()));
+        EXPECT_FALSE(IsUpToDate(bom)) << "the table does not show the new widths";
+        Update(bom);
+        EXPECT_TRUE(IsUpToDate(bom));
+    };
+
+    const Strings ids = {"ItemNumber", "V_Name", "Quantity"};
+    whileTheHostRefusesWidths([&] {
+        EXPECT_EQ(bom.Report()->SetReportedProperties(ids, ids, {20, 50, 40}), S_OK);
+        Build(bom);
+        EXPECT_THAT(bom.Table().Widths(), ElementsAre(30, 30, 30));
+    });
+    EXPECT_THAT(bom.Table().Widths(), ElementsAre(20, 50, 40));
+
+    // A program's new column, which the call itself would show.
+    whileTheHostRefusesWidths([&] {
+        EXPECT_EQ(TevIDftGenBOM_var(bom.Object())->AddReportedProperty("V_description", "Note", 80, 0),
+                  E_UNEXPECTED);
+    });
+    EXPECT_THAT(bom.Table().Widths(), ElementsAre(20, 50, 40, 80));
+}
+
+TEST_F(Columns, AWidthThatNoTableCanShowFromAnOlderDocumentBlocksNoChangeOfTheOtherColumns) {
+    const Bom bom = InsertBom(gearbox);
+    const std::vector<double> older = {0, 30, 30};
+    TevIProperty_var(bom.Report())
+        ->SetProperty("WidthIDs", CORBAAny(_SEQUENCE_CORBAAny(older.begin(), older.end())));
+    const auto widths = [&bom] {
+        TevRawColldouble stored;
+        EXPECT_EQ(bom.Report()->GetWidths(stored), S_OK);
+        return std::vector<double>(stored.begin(), stored.end());
+    };
+
+    EXPECT_TRUE(bom.Table().ResizeColumn(2, 45));
+    EXPECT_THAT(widths(), ElementsAre(0, 45, 30));
+    EXPECT_EQ(TevIDftGenBOM_var(bom.Object())->AddReportedProperty("V_description", "Note", 80, 0), S_OK);
+    EXPECT_THAT(widths(), ElementsAre(0, 45, 30, 80));
+    EXPECT_EQ(bom.Table().Rows().front(), "ItemNumber|V_Name|Quantity|Note");
+    // The column that could never be so narrow keeps the width that it shows, and builds still bring it up to date.
+    EXPECT_THAT(bom.Table().Widths(), ElementsAre(30, 45, 30, 80));
+    EXPECT_TRUE(IsUpToDate(bom));
+
+    // A width that no table can show is still refused where it is new.
+    EXPECT_TRUE(Refused(bom.Report()->SetWidths({-1, 45, 30, 80}), E_INVALIDARG));
+    const Strings ids = {"ItemNumber", "V_Name", "Quantity", "V_description"};
+    EXPECT_TRUE(Refused(bom.Report()->SetReportedProperties(ids, ids, {0, 0, 30, 80}), E_INVALIDARG));
+    EXPECT_THAT(widths(), ElementsAre(0, 45, 30, 80));
+}
+
 // What can be reported
 
 std::vector<std::string> ReportableTypes() {

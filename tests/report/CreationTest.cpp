@@ -151,6 +151,55 @@ TEST_F(Creation, ADrawingStyleWithoutColumnsGivesWayToTheBuiltInDefaults) {
     EXPECT_THAT(ReportsOf(drawing), ElementsAre(Bom(made).Object()));
 }
 
+TEST_F(Creation, AFurtherTableThatCannotBeMadeLeavesTheBillOfMaterialInItsDrawing) {
+    // Each host call that a further table makes is refused in turn, each time in a fresh drawing.
+    for (int refused = 1;; ++refused) {
+        const scene::Drawing target;
+        target.AddStyle(style);
+        ASSERT_EQ(Create(target, gearbox.Reference().get()), S_OK);
+        const Bom bom(made);
+        const TevIReportFactory_var factory = target.MainView().Object();
+        const double position[2] = {120, 150};
+        TevIReportTable_var further;
+        int calls = 0;
+        HRESULT result = E_FAIL;
+        {
+            const scene::ScopedFaults faults([&](std::string_view) { return ++calls == refused; });
+            try {
+                result = factory->CreateReportTable(position, bom.Report(), further);
+            } catch (const std::exception&) {
+                // A refused query can leave a null handle, which raises the host's error.
+            }
+        }
+        TakeFailedChecks();
+        if (calls < refused) break;
+        if (SUCCEEDED(result) || further) continue;
+        SCOPED_TRACE(refused);
+        EXPECT_THAT(ReportsOf(target), ElementsAre(bom.Object()));
+        EXPECT_THAT(bom.ReportTables(), ElementsAre(table));
+        EXPECT_THAT(target.Tables(), SizeIs(1));
+    }
+}
+
+TEST_F(Creation, AStyleColumnOfAWidthThatNoTableCanShowTakesTheUsualWidthInEachKindOfView) {
+    using enum scene::Drawing::Kind;
+    const double unusable[] = {0, -5, std::nan(""), std::numeric_limits<double>::infinity()};
+    for (const auto kind : {Drawing, AnnotationView}) {
+        for (const double width : unusable) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " " << width);
+            const scene::Drawing target(kind);
+            target.AddStyle({.name = "Narrow", .columns = {{"ItemNumber", "Item", width}, {"V_Name", "Part", 60}}});
+            const double position[2] = {};
+            const TevIReportFactory_var factory = target.MainView().Object();
+            ASSERT_EQ(factory->CreateBOM(position, gearbox.Reference().get(), table, made, "Narrow", 0, 0), S_OK);
+            const Bom bom(made);
+            EXPECT_EQ(bom.Table().Rows().front(), "Item|Part");
+            EXPECT_THAT(bom.Table().Widths(), ElementsAre(30, 60));
+            EXPECT_THAT(ReportsOf(target), ElementsAre(bom.Object()));
+        }
+    }
+}
+
 TEST_F(Creation, AFailedFirstBuildStillGivesATableThatTheNextBuildFills) {
     {
         const scene::ScopedFaults faults(scene::Refusing("GetRootOccurrence"));

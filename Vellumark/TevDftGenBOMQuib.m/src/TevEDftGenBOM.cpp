@@ -211,8 +211,8 @@ HRESULT TevEDftGenBOM::AddReportedProperty(const TevUnicodeString& id, const Tev
                                            const double& width, const int& position) {
     Columns columns;
     TEV_RETURN_IF_FAILED(columns.Read(this));
-    TEV_REQUIRE(position >= 0 && position <= columns.Count() && width > 0, E_UNEXPECTED);
     TEV_REQUIRE(std::isfinite(width), E_INVALIDARG);
+    TEV_REQUIRE(position >= 0 && position <= columns.Count() && width > 0, E_UNEXPECTED);
     columns.Insert(position == kLastColumn ? columns.Count() + 1 : position, id, title, width);
     TEV_RETURN_IF_FAILED(columns.Write());
     return Update();

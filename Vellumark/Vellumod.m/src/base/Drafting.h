@@ -19,6 +19,9 @@ inline bool IsPlace(const double position[2]) {
     return position && std::isfinite(position[0]) && std::isfinite(position[1]);
 }
 
+/// Whether a column can be this wide.
+inline bool IsColumnWidth(double width) { return std::isfinite(width) && width > 0; }
+
 /// The drawing table of a report table, which is also its model; null after a failed check.
 TevIDrwTable_var DrawingTableOf(const TevIReportTable_var& table, SourceLine where = SourceLine::Here());
 

@@ -7,6 +7,7 @@
 #include "TevIReport.h"
 #include "base/Checks.h"
 #include "base/Configuration.h"
+#include "base/Drafting.h"
 #include "base/Names.h"
 #include "base/Reports.h"
 #include "base/Styles.h"
@@ -115,7 +116,10 @@ void ReadColumn(const TevIDftStyle_var& style, int entry, std::vector<Column>& c
 
     TEV_REQUIRE(SUCCEEDED(style->GetStringValue("Properties.Title", entry, column.title)) &&
                 !column.title.IsEmpty());
-    Check(SUCCEEDED(style->GetDoubleValue("Properties.Width", entry, column.width)));
+    double width = 0;
+    Check(SUCCEEDED(style->GetDoubleValue("Properties.Width", entry, width)));
+    // A width that no table can take counts as none: a view may have no built-in columns to fall back to.
+    if (IsColumnWidth(width)) column.width = width;
 }
 
 std::vector<Column> DefaultColumns() {

@@ -1,8 +1,6 @@
 // The stored columns of a report, and the fewest edits that turn them into others.
 #include "report/ReportColumns.h"
 
-#include <cmath>
-
 #include "TevDftReportServices.h"
 #include "base/Attribute.h"
 #include "base/Features.h"
@@ -80,8 +78,6 @@ struct ReportColumns::Stored {
     TevListValTevUnicodeString titles;
     TevRawColldouble widths;
 };
-
-bool IsColumnWidth(double width) { return std::isfinite(width) && width > 0; }
 
 HRESULT ReportColumns::GetFormatIDs(TevListValTevUnicodeString& ids) const {
     const TevIProperty_var properties = report_;

@@ -37,6 +37,3 @@ private:
 
     TevBaseUnknown_var report_;
 };
-
-/// Whether a column can be this wide.
-bool IsColumnWidth(double width);

@@ -1,6 +1,8 @@
 // A report: its lines and their numbers, its columns, and the look-ups that balloons make in it.
 #include "report/TevEReport.h"
 
+#include <functional>
+
 #include "TevDftReportServices.h"
 #include "TevIDftBOM.h"
 #include "TevINumbering.h"
@@ -8,6 +10,7 @@
 #include "TevIReportTable.h"
 #include "base/Attribute.h"
 #include "base/Configuration.h"
+#include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/Items.h"
 #include "base/Properties.h"
@@ -52,6 +55,21 @@ bool HasColumns(TevIReport& report, const TevListValTevUnicodeString& ids, const
     TevListValTevUnicodeString storedIds, storedTitles;
     report.GetReportedProperties(storedIds, storedTitles);
     return storedIds == ids && storedTitles == titles && ReportColumns(&report).GetWidths() == widths;
+}
+
+/// Whether each width is one that a table can show, or the one that its column holds already, found at `heldAt`
+/// (0 for a new column): an older document may hold a width that no table can show, and a change that only sends
+/// it back along with the others must not be refused for it.
+template <class HeldAt>
+bool AreColumnWidths(const TevRawColldouble& widths, const TevRawColldouble& held, HeldAt heldAt) {
+    for (int column = 1; column <= widths.Size(); ++column) {
+        const double width = widths[column];
+        if (IsColumnWidth(width)) continue;
+        const int at = heldAt(column);
+        if (at < 1 || at > held.Size()) return false;
+        if (width != held[at] && !(std::isnan(width) && std::isnan(held[at]))) return false;
+    }
+    return true;
 }
 
 HRESULT NumberByPosition(const Lines& lines, int first, int last, LabelType type) {
@@ -293,8 +311,9 @@ HRESULT TevEReport::GetWidths(TevRawColldouble& widths) {
 
 HRESULT TevEReport::SetWidths(const TevRawColldouble& widths) {
     TEV_REQUIRE(!widths.IsEmpty(), E_UNEXPECTED);
-    TEV_REQUIRE(std::ranges::all_of(widths, IsColumnWidth), E_INVALIDARG);
-    return ReportColumns(this).SetWidths(widths);
+    const ReportColumns columns(this);
+    TEV_REQUIRE(AreColumnWidths(widths, columns.GetWidths(), std::identity()), E_INVALIDARG);
+    return columns.SetWidths(widths);
 }
 
 HRESULT TevEReport::GetReportedProperties(TevListValTevUnicodeString& ids, TevListValTevUnicodeString& titles) {
@@ -311,13 +330,14 @@ HRESULT TevEReport::SetReportedProperties(const TevListValTevUnicodeString& ids,
                                           const TevListValTevUnicodeString& titles,
                                           const TevRawColldouble& widths) {
     TEV_REQUIRE(!ids.IsEmpty() && titles.Size() == ids.Size() && widths.Size() == ids.Size(), E_INVALIDARG);
-    TEV_REQUIRE(std::ranges::all_of(widths, IsColumnWidth), E_INVALIDARG);
     TEV_TRACE_SCOPE(g_reportTrace, "TevEReport::SetReportedProperties", "Number of properties to set : %d\n",
                     {ids.Size()});
     const ReportColumns columns(this);
     TevListValTevUnicodeString currentIds, currentTitles;
     TEV_REQUIRE_OK(GetReportedProperties(currentIds, currentTitles), E_UNEXPECTED);
     const TevRawColldouble currentWidths = columns.GetWidths();
+    const auto heldAt = [&](int column) { return currentIds.Locate(ids[column]); };
+    TEV_REQUIRE(AreColumnWidths(widths, currentWidths, heldAt), E_INVALIDARG);
 
     PropertyTitleResolver resolver;
     TevListValTevUnicodeString resolved = titles;

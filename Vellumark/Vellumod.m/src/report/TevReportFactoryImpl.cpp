@@ -78,6 +78,17 @@ HRESULT Present(const TevISpecObject_var& table) {
     return S_OK;
 }
 
+/// Deletes a table that could not be completed. Its report may list it already and listen to it: taken off the list
+/// while the report does not listen, it goes without being heard as the drafter's deletion of one of its tables.
+void DiscardUnfinishedTable(const TevIReportRep_var& rep, const TevIReport_var& report,
+                            const TevIDrwTable_var& drawingTable, const TevISpecObject_var& feature) {
+    const TevIDrwSubscriber_var subscriber = report;
+    if (subscriber) subscriber->Unsubscribe();
+    if (rep && feature) Check(SUCCEEDED(rep->RemoveReportTable(feature.get())));
+    DiscardAll({drawingTable, feature});
+    if (subscriber) subscriber->Subscribe();
+}
+
 void AnnounceToGatherer(const TevBaseUnknown_var& bom) {
     TevBaseUnknown_var component;
     TevPLMComponentInterfacesServices::GetPLMComponentOf(bom, component);
@@ -203,10 +214,11 @@ HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIRe
     report->GetWidths(columns.widths);
     TEV_REQUIRE(columns.widths.Size() == count, E_UNEXPECTED);
 
+    const TevIReportRep_var rep = RepOf(report);
     const TevIDrwTable_var drawingTable = CreateDrawingTable(position, count);
     TevISpecObject_var feature;
     // A table that cannot show the report would only stand in the drafter's way.
-    ScopeGuard discard([&drawingTable, &feature] { DiscardAll({drawingTable, feature}); });
+    ScopeGuard discard([&] { DiscardUnfinishedTable(rep, report, drawingTable, feature); });
     const TevIDrwTableModel_var model = drawingTable;
     TEV_REQUIRE_HANDLE(model, E_UNEXPECTED);
     TEV_RETURN_IF_FAILED(InstantiateFeature("ReportTable", feature, Catalog::kReports));
@@ -217,7 +229,6 @@ HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIRe
               model.Identity());
     TEV_TRACE(g_factoryTrace, "%sInitializing new table with column widths and column headers\n");
 
-    const TevIReportRep_var rep = RepOf(report);
     if (!rep) return E_UNEXPECTED;
     int inverted = 0;
     rep->GetInversion(inverted);

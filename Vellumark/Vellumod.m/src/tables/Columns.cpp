@@ -1,6 +1,7 @@
 // Fits a table's columns to the report's properties, or to those of another table.
 #include "tables/Columns.h"
 
+#include "base/Drafting.h"
 #include "base/ScopeGuard.h"
 
 namespace {
@@ -76,15 +77,19 @@ HRESULT MatchColumns(TableEditor& table, const ColumnIds& properties, TevRawColl
 
 HRESULT ApplyWidths(const TableEditor& table, const TevRawColldouble& widths) {
     TEV_REQUIRE(widths.Size() <= table.Columns().Size(), E_UNEXPECTED);
+    // A refused width leaves the table behind the report, but it need not leave the other columns behind too.
+    bool applied = true;
     for (int column = 1; column <= table.Columns().Size(); ++column) {
         const int property = PropertyNumberOf(table.Columns(), column);
         if (property == 0) continue;
         TEV_REQUIRE(property <= widths.Size(), E_UNEXPECTED);
+        // An older document may hold a width that no table can take; the column keeps the one that it shows.
+        if (!IsColumnWidth(widths[property])) continue;
         const auto width = static_cast<float>(widths[property]);
-        Check(SUCCEEDED(table.Drawn()->SetColumnWidth(width, column, kColumnWidthOption)));
+        applied &= Check(SUCCEEDED(table.Drawn()->SetColumnWidth(width, column, kColumnWidthOption)));
     }
     table.Redraw();
-    return S_OK;
+    return applied ? S_OK : E_UNEXPECTED;
 }
 
 HRESULT CarryRow(TableEditor& source, int from, TableEditor& target, int to) {

@@ -7,7 +7,8 @@
 /// the columns that are new, and so still empty.
 HRESULT MatchColumns(TableEditor& table, const ColumnIds& properties, TevRawCollint& added);
 
-/// Gives each property column the width of its property.
+/// Gives each property column the width of its property. E_UNEXPECTED when the host refused any of them; the
+/// others have theirs all the same.
 HRESULT ApplyWidths(const TableEditor& table, const TevRawColldouble& widths);
 
 /// Moves a row to another table, whose user's columns may differ. Those that stand at the same place among the

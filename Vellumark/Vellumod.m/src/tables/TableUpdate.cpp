@@ -56,7 +56,7 @@ HRESULT FitColumns(TableChain& chain, const CellLinker& linker, Relink relink) {
             complete &= SUCCEEDED(linker.InitializeColumn(table, column));
         }
     }
-    ApplyWidthsOf(linker.Report(), chain);
+    complete &= SUCCEEDED(ApplyWidthsOf(linker.Report(), chain));
     return complete ? S_OK : E_UNEXPECTED;
 }
 
@@ -83,8 +83,9 @@ HRESULT UpdateColumnsOf(TableChain& chain, const CellLinker& linker) {
 HRESULT ApplyWidthsOf(const TevIReport_var& report, TableChain& chain) {
     TevRawColldouble widths;
     TEV_REQUIRE_SUCCEEDED(report->GetWidths(widths), E_UNEXPECTED);
-    for (const TableEditor& table : chain.Tables()) TEV_RETURN_IF_FAILED(ApplyWidths(table, widths));
-    return S_OK;
+    bool applied = true;
+    for (const TableEditor& table : chain.Tables()) applied &= SUCCEEDED(ApplyWidths(table, widths));
+    return applied ? S_OK : E_UNEXPECTED;
 }
 
 HRESULT RefreshLinksOf(TableChain& chain) {

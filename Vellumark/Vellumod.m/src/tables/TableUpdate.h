@@ -11,5 +11,6 @@ HRESULT UpdateTables(TableChain& chain, const CellLinker& linker);
 /// Only the columns, with the cells of the new ones.
 HRESULT UpdateColumnsOf(TableChain& chain, const CellLinker& linker);
 
+/// The widths of the report in every table, as `ApplyWidths` gives them to one.
 HRESULT ApplyWidthsOf(const TevIReport_var& report, TableChain& chain);
 HRESULT RefreshLinksOf(TableChain& chain);
