@@ -80,12 +80,14 @@ inline TevIReportTable_var SplitTable(const TevIReportTable_var& table, int firs
     Require(row != 0 && firstItemOfNewTable > first ? S_OK : E_INVALIDARG);
 
     const TevIDrwTableModel_var newModel = AddTitleRowLike(scene::Table(model), titleRow).Object();
+    // The rows go from the far edge of the table inwards, so that neither table shifts the rows that stay.
     const bool inverted = row < titleRow;
     TevRawCollint newIds = {ids[titleRow]};
     for (int moved = 0, count = inverted ? row : ids.Size() - row + 1; moved < count; ++moved) {
-        const int to = inverted ? 1 : newIds.Size() + 1;
-        Require(newModel->MoveRowFrom(model, inverted ? row - moved : row, to));
-        newIds.InsertAt(to, ids[inverted ? row - moved : row + moved]);
+        const int from = inverted ? 1 : ids.Size() - moved;
+        const int to = inverted ? moved + 1 : 2;
+        Require(newModel->MoveRowFrom(model, from, to));
+        newIds.InsertAt(to, ids[inverted ? moved + 1 : from]);
     }
 
     TevIReportTable_var newTable = AttachReportTable(newModel);
