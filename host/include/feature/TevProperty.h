@@ -25,6 +25,11 @@ public:
     const T* As() const {
         return std::get_if<T>(&value_);
     }
+    /// The same, to edit the value in place or move it out.
+    template <class T>
+    T* As() {
+        return std::get_if<T>(&value_);
+    }
 
 private:
     std::variant<std::monostate, short, int, double, TevUnicodeString, _SEQUENCE_CORBAAny> value_;
