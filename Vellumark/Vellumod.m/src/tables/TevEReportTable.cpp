@@ -129,10 +129,6 @@ int StoredInsertion(const Rows& rows, int size, int position) {
     return rows.inversion ? size - position + 2 : position;
 }
 
-}  // namespace
-
-namespace {
-
 /// Reads the table's rows and lends `edit` the stored ids, which go back as edited when it answers S_OK, else
 /// as they were.
 template <class Edit>
