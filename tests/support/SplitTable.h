@@ -80,13 +80,17 @@ inline TevIReportTable_var SplitTable(const TevIReportTable_var& table, int firs
     Require(row != 0 && firstItemOfNewTable > first ? S_OK : E_INVALIDARG);
 
     const TevIDrwTableModel_var newModel = AddTitleRowLike(scene::Table(model), titleRow).Object();
+    // The rows go from the far edge of the table inwards, so that neither table shifts the rows that stay, and
+    // keep their order beside the new title row.
     const bool inverted = row < titleRow;
-    TevRawCollint newIds = {ids[titleRow]};
-    for (int moved = 0, count = inverted ? row : ids.Size() - row + 1; moved < count; ++moved) {
-        const int to = inverted ? 1 : newIds.Size() + 1;
-        Require(newModel->MoveRowFrom(model, inverted ? row - moved : row, to));
-        newIds.InsertAt(to, ids[inverted ? row - moved : row + moved]);
+    const int count = inverted ? row : ids.Size() - row + 1;
+    for (int moved = 0; moved < count; ++moved) {
+        Require(newModel->MoveRowFrom(model, inverted ? 1 : ids.Size() - moved, inverted ? moved + 1 : 2));
     }
+    TevRawCollint newIds;
+    if (!inverted) newIds.Append(ids[titleRow]);
+    for (int moved = 1; moved <= count; ++moved) newIds.Append(ids[inverted ? moved : row + moved - 1]);
+    if (inverted) newIds.Append(ids[titleRow]);
 
     TevIReportTable_var newTable = AttachReportTable(newModel);
     Require(table->SetLastReportItem(firstItemOfNewTable - 1));

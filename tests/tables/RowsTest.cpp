@@ -323,6 +323,41 @@ TEST_P(Tables, RandomEditsKeepEveryItemOnceAndInOrder) {
     }
 }
 
+TEST_P(Tables, TheHostsEditsOfRowsChangeTheStoredRowIdsWhereTheyLie) {
+    // Where the table model keeps its row ids in memory: a hook that copied them would move them.
+    const auto storage = [this](int table) {
+        const TevIProperty_var properties = bom.Table(table).Object();
+        CORBAAny ids;
+        EXPECT_EQ(properties->TakeProperty("RowIDs", ids), S_OK);
+        const CORBAAny* at = ids.As<_SEQUENCE_CORBAAny>()->data();
+        EXPECT_EQ(properties->SetProperty("RowIDs", std::move(ids)), S_OK);
+        return at;
+    };
+    const CORBAAny* first = storage(1);
+
+    SplitAt({3});
+    InsertUserRow(2, "note", 1);
+    EXPECT_TRUE(bom.Table(1).RemoveRow(RowAt(2, 1)));
+    InsertUserRow(3, "total", 2);
+
+    EXPECT_EQ(storage(1), first);
+    EXPECT_EQ(Sheet(), "1A 2B / 3C 4D total 5E 6F");
+}
+
+TEST_P(Tables, AnUpdateGivesBackTheRowsOfSeveralLinesBeforeTheNextHigherItem) {
+    SplitAt({4});
+    InsertUserRow(2, "note", 1);
+    for (const auto& [table, item] : {std::pair{1, 2}, {1, 3}, {2, 5}}) {
+        int row = 0;
+        ASSERT_EQ(ReportTable(table)->GetRowOfItem(item, row), S_OK);
+        ASSERT_EQ(TevIDrwTable_var(bom.Table(table).Object())->RemoveRow(row), S_OK);
+    }
+    EXPECT_EQ(Shown(1) + " / " + Shown(2), "1A note / 4D 6F");
+
+    EXPECT_EQ(UpdateTables(), S_OK);
+    EXPECT_EQ(Sheet(), "1A note / 2B 3C 4D 5E 6F") << "the first table showed no item from 2 on";
+}
+
 TEST_P(Tables, FillingATableStoresItsRowIdsOnce) {
     for (int part = 0; part < 50; ++part) product.Add(Part("Bolt " + std::to_string(part)));
     ASSERT_EQ(TevEReportBuild::BuildReport(bom.Report(), 0), S_OK);

@@ -25,6 +25,11 @@ public:
     const T* As() const {
         return std::get_if<T>(&value_);
     }
+    /// The same, to edit the value in place or move it out.
+    template <class T>
+    T* As() {
+        return std::get_if<T>(&value_);
+    }
 
 private:
     std::variant<std::monostate, short, int, double, TevUnicodeString, _SEQUENCE_CORBAAny> value_;
@@ -35,6 +40,10 @@ class TevIProperty : public TevInterface<TevIProperty> {
 public:
     /// S_OK with the value; S_FALSE and the output untouched when the property is absent.
     virtual HRESULT GetProperty(const char* name, CORBAAny& value) = 0;
+    /// Keeps the value given, without a copy when the caller moves it in.
     virtual HRESULT SetProperty(const char* name, CORBAAny value) = 0;
+    /// S_OK with the value moved out, without a copy, so that the caller can edit it in place and set it again:
+    /// until then the property is absent. S_FALSE and the output untouched when the property is absent.
+    virtual HRESULT TakeProperty(const char* name, CORBAAny& value) = 0;
     virtual HRESULT RemoveProperty(const char* name) = 0;
 };

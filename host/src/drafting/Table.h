@@ -1,6 +1,8 @@
 // A drawing table, which is its own model.
 #pragma once
 
+#include <deque>
+
 #include "drafting/TevStyle.h"
 #include "drafting/TevTable.h"
 #include "drafting/Text.h"
@@ -76,7 +78,7 @@ private:
     void Edited();
     void OnRemoved() override;
 
-    std::vector<Row> rows_;
+    std::deque<Row> rows_;  ///< Rows go in and out at both edges, as when a table is split.
     std::vector<double> widths_;
     Ref<Feature> extension_;
     scene::TableStyle look_ = {.name = ""};

@@ -105,13 +105,19 @@ std::vector<RowPlace> TableChain::ItemRows() {
     return rows;
 }
 
-/// The row of this item, else of the next higher one.
-RowPlace TableChain::FindFrom(int item) {
-    for (TableEditor& table : tables_) {
-        if (table.LastItem() < item) continue;
-        int position = 1;
-        while (table.RowIds()[position] < item) ++position;
-        return {&table, position};
+/// The row of this item, else of the next higher one. The item rows ascend, so the rows up to `after`, of a lower
+/// item, hold none of them.
+RowPlace TableChain::FindFrom(int item, RowPlace after) {
+    auto table = tables_.begin();
+    int position = 1;
+    if (after) {
+        table = std::ranges::find(tables_, after.table, [](TableEditor& each) { return &each; });
+        position = after.position + 1;
+    }
+    for (; table != tables_.end(); ++table, position = 1) {
+        if (table->LastItem() < item) continue;
+        while (table->RowIds()[position] < item) ++position;
+        return {&*table, position};
     }
     return {};
 }
@@ -179,9 +185,10 @@ void TableChain::CloseGaps(std::vector<int> removed) {
     rangeEnd_ -= static_cast<int>(removed.size());
 }
 
-HRESULT TableChain::Add(int item, RowPlace& added) {
+HRESULT TableChain::Add(int item, RowPlace& added, RowPlace after) {
     TEV_TRACE(g_repTrace, "%sItem number to insert : %d \n", item);
-    added = FindFrom(item);
+    TEV_REQUIRE(!after || after.Id() < item, E_INVALIDARG);
+    added = FindFrom(item, after);
     if (!added) return Append(item, added);
     TEV_TRACE(g_repTrace, "%sRow index where to insert the new line in the table: %d \n",
               added.table->NewRowAt(added.position));

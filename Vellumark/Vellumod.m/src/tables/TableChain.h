@@ -37,7 +37,9 @@ public:
     RowPlace Find(int item);
 
     /// Gives an empty row to an item that has none. No other item changes its number or its table.
-    HRESULT Add(int item, RowPlace& added);
+    /// `after`, the row that the previous Add gave to a lower item, with no row moved since, spares the search
+    /// the rows before it, so that items added in ascending order cost the rows once in all.
+    HRESULT Add(int item, RowPlace& added, RowPlace after = {});
 
     /// These renumber the other rows as the report will renumber its lines. When they fail, no row has moved.
     HRESULT Insert(int item);
@@ -57,7 +59,7 @@ public:
 private:
     using Run = std::vector<TableEditor*>;
 
-    RowPlace FindFrom(int item);
+    RowPlace FindFrom(int item, RowPlace after = {});
     RowPlace FindNear(int item, RowPlace near);
     HRESULT Append(int item, RowPlace& added);
     void Shift(int from, int delta);

@@ -32,14 +32,16 @@ HRESULT AddMissingRows(TableChain& chain, const CellLinker& linker) {
     for (const RowPlace& row : chain.ItemRows()) shown.insert(row.Id());
 
     bool complete = true;
+    RowPlace previous;
     for (const int item : linker.Items()) {
         TEV_TRACE(g_repTrace, "%sManaging Item Number: %d\n", item);
         if (shown.contains(item)) continue;
         TEV_TRACE(g_repTrace, "%sAdd a new item in the representation: %d \n", item);
         TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::InsertItem", "Item to insert %d\n", {item});
         RowPlace row;
-        TEV_RETURN_IF_FAILED(chain.Add(item, row));
+        TEV_RETURN_IF_FAILED(chain.Add(item, row, previous));
         complete &= SUCCEEDED(linker.InitializeRow(row));
+        previous = row;
     }
     return complete ? S_OK : E_UNEXPECTED;
 }

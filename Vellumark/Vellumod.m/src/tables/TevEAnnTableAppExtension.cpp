@@ -51,21 +51,14 @@ void TevEAnnTableAppExtension::PostInsertRows(int position, int count) {
     if (editedByLibrary_) return;
     const TevIReportTable_var table = this;
     TEV_REQUIRE_HANDLE(table);
-    TevRawCollint ids;
-    if (table->GetRowIDs(ids) != S_OK) return;
-    InsertIds(ids, position, count, kUserRowId);
-    table->SetRowIDs(ids);
+    InsertRowIds(table, position, count, kUserRowId);
 }
 
 void TevEAnnTableAppExtension::PostRemoveRow(int position) {
     if (editedByLibrary_) return;
     const TevIReportTable_var table = this;
     TEV_REQUIRE_HANDLE(table);
-    TevRawCollint ids;
-    if (table->GetRowIDs(ids) != S_OK) return;
-    TEV_REQUIRE(position >= 1 && position <= ids.Size());
-    ids.RemovePosition(position);
-    Check(SUCCEEDED(table->SetRowIDs(ids)));
+    RemoveRowId(table, position);
 }
 
 void TevEAnnTableAppExtension::PostInsertColumns(int position, int count) {

@@ -94,11 +94,25 @@ HRESULT ReadLocalColumnIds(const TevIReportTable_var& table, ColumnIds& ids, boo
     return S_OK;
 }
 
+namespace {
+
 /// What it takes to go between the stored order of the rows and the drawn one.
-struct TevEReportTable::Rows {
+struct Rows {
     TevIProperty_var properties;
     int count = 0;
     int inversion = 0;
+
+    HRESULT Read(TevIReportTable& table) {
+        TevIDrwTableModel_var model;
+        TEV_RETURN_IF_FAILED(table.GetTableModel(model));
+        TEV_REQUIRE_SUCCEEDED(model->GetSize(count, TevIDrwTableModel::kRows, 0), E_UNEXPECTED);
+        TevIReportRep_var rep;
+        TEV_RETURN_IF_FAILED(table.GetReportRep(rep));
+        TEV_RETURN_IF_FAILED(rep->GetInversion(inversion));
+        properties = model;
+        TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
+        return S_OK;
+    }
 
     TevRawCollint StoredIds() const { return ReadSequence<int>(properties, kRowIds); }
 
@@ -110,16 +124,45 @@ struct TevEReportTable::Rows {
     }
 };
 
-HRESULT TevEReportTable::ReadRows(Rows& rows) {
-    TevIDrwTableModel_var model;
-    TEV_RETURN_IF_FAILED(GetTableModel(model));
-    TEV_REQUIRE_SUCCEEDED(model->GetSize(rows.count, TevIDrwTableModel::kRows, 0), E_UNEXPECTED);
-    TevIReportRep_var rep;
-    TEV_RETURN_IF_FAILED(GetReportRep(rep));
-    TEV_RETURN_IF_FAILED(rep->GetInversion(rows.inversion));
-    rows.properties = model;
-    TEV_REQUIRE_HANDLE(rows.properties, E_UNEXPECTED);
+/// Where in the stored ids, of which there are `size`, an id goes that the drawn rows show at `position`.
+int StoredInsertion(const Rows& rows, int size, int position) {
+    return rows.inversion ? size - position + 2 : position;
+}
+
+/// Reads the table's rows and lends `edit` the stored ids, which go back as edited when it answers S_OK, else
+/// as they were.
+template <class Edit>
+HRESULT EditRowIds(const TevIReportTable_var& table, Edit edit) {
+    TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
+    Rows rows;
+    TEV_RETURN_IF_FAILED(rows.Read(*table.get()));
+    SequenceEdit ids(rows.properties, kRowIds);
+    TEV_REQUIRE_SUCCEEDED(ids.Taken(), E_UNEXPECTED);
+    TEV_RETURN_IF_FAILED(edit(rows, ids.Elements(), static_cast<int>(ids.Elements().size())));
+    TEV_REQUIRE_SUCCEEDED(ids.Store(), E_UNEXPECTED);
     return S_OK;
+}
+
+}  // namespace
+
+HRESULT InsertRowIds(const TevIReportTable_var& table, int position, int count, int id) {
+    return EditRowIds(table, [&](const Rows& rows, _SEQUENCE_CORBAAny& ids, int size) {
+        if (position == TevIDrwTable::kAtEnd) position = size + 1;
+        const bool fits = position >= 1 && position <= size + 1 && count >= 1;
+        TEV_REQUIRE(size + (fits ? count : 0) == rows.count, E_INVALIDARG);
+        if (fits) ids.insert(ids.begin() + (StoredInsertion(rows, size, position) - 1), count, CORBAAny(id));
+        return S_OK;
+    });
+}
+
+HRESULT RemoveRowId(const TevIReportTable_var& table, int position) {
+    return EditRowIds(table, [&](const Rows& rows, _SEQUENCE_CORBAAny& ids, int size) {
+        TEV_REQUIRE(position >= 1 && position <= size, E_INVALIDARG);
+        TEV_REQUIRE(size - 1 == rows.count, E_INVALIDARG);
+        // The row is gone, so the ids are one more than the rows that are counted from the other end.
+        ids.erase(ids.begin() + (rows.inversion ? size - position : position - 1));
+        return S_OK;
+    });
 }
 
 HRESULT TevEReportTable::GetTableModel(TevIDrwTableModel_var& model) { return GetFatherAs(this, model); }
@@ -159,14 +202,14 @@ HRESULT TevEReportTable::RemoveRepresentationProperties() {
 HRESULT TevEReportTable::GetRowIDs(TevRawCollint& ids) {
     ids.RemoveAll();
     Rows rows;
-    TEV_RETURN_IF_FAILED(ReadRows(rows));
+    TEV_RETURN_IF_FAILED(rows.Read(*this));
     ids = rows.Convert(rows.StoredIds());
     return S_OK;
 }
 
 HRESULT TevEReportTable::SetRowIDs(const TevRawCollint& ids) {
     Rows rows;
-    TEV_RETURN_IF_FAILED(ReadRows(rows));
+    TEV_RETURN_IF_FAILED(rows.Read(*this));
     TEV_REQUIRE(ids.Size() == rows.count, E_INVALIDARG);
     TEV_REQUIRE_SUCCEEDED(WriteSequence(rows.properties, kRowIds, rows.Convert(ids)), E_UNEXPECTED);
     return S_OK;
@@ -180,7 +223,7 @@ int TevEReportTable::GetNbRowIDs() {
 HRESULT TevEReportTable::GetRowOfItem(int item, int& row) {
     row = 0;
     Rows rows;
-    TEV_RETURN_IF_FAILED(ReadRows(rows));
+    TEV_RETURN_IF_FAILED(rows.Read(*this));
     int first = 0;
     int last = 0;
     TEV_RETURN_IF_FAILED(GetFirstReportItem(first));
@@ -197,7 +240,7 @@ HRESULT TevEReportTable::GetItemOfRow(int row, int& item) {
     item = 0;
     TEV_REQUIRE(row >= 1, E_UNEXPECTED);
     Rows rows;
-    TEV_RETURN_IF_FAILED(ReadRows(rows));
+    TEV_RETURN_IF_FAILED(rows.Read(*this));
 
     const auto ids = rows.StoredIds();
     if (ids.IsEmpty()) return S_FALSE;
@@ -210,7 +253,7 @@ HRESULT TevEReportTable::GetItemOfRow(int row, int& item) {
 HRESULT TevEReportTable::FindRow(int id, int& row) {
     row = 1;
     Rows rows;
-    TEV_RETURN_IF_FAILED(ReadRows(rows));
+    TEV_RETURN_IF_FAILED(rows.Read(*this));
     const int found = rows.Convert(rows.StoredIds()).Locate(id);
     TEV_REQUIRE(found >= 1 && found <= rows.count, E_UNEXPECTED);
     row = found;

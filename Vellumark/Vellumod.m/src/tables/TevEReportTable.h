@@ -12,6 +12,14 @@ TevIProperty_var PropertiesOf(const TevIReportTable_var& table);
 /// S_FALSE, with nothing written, when it stores none.
 HRESULT ShiftRowIdsAndRange(const TevIProperty_var& holder, const TevIReportTable_var& table, int delta);
 
+/// Mirror the host's insertion of `count` rows at `position` (kAtEnd: after the last), each with `id`, and its
+/// removal of the row at `position`, in the stored row ids. Positions are those of the drawn rows, after the edit
+/// of the rows. The ids are edited in place: the cost is that of the ids that move. Ids that would no longer match
+/// the rows, a position that they cannot have or a refused write are a failed check, with the ids as they were.
+/// A failure to read the table is answered without a check.
+HRESULT InsertRowIds(const TevIReportTable_var& table, int position, int count, int id);
+HRESULT RemoveRowId(const TevIReportTable_var& table, int position);
+
 /// The property id of each column of a later table, empty for one of the user's. A table of an older document
 /// kept none and showed the columns of the first table, until the user gave either table columns of its own: its
 /// ids then come from the parameters that its cells are linked to, and `stored` is false.
@@ -47,8 +55,6 @@ public:
     virtual bool IsValid() { return true; }
 
 private:
-    struct Rows;
-    HRESULT ReadRows(Rows& rows);
     HRESULT FindRow(int id, int& row);
     HRESULT FindRowOfBound(const char* bound, int& row);
     HRESULT ReadBound(const char* bound, int& item);
