@@ -3,6 +3,7 @@
 
 #include "TevEReportBuild.h"
 #include "feature/TevProperty.h"
+#include "system/TevError.h"
 #include "tables/TablesTest.h"
 
 using testing::ElementsAre;
@@ -276,6 +277,31 @@ TEST_P(Tables, WhicheverHostCallFailsInAnUpdateTheNextOneRepairsIt) {
         if (result != S_OK) Update(bom);
         ASSERT_EQ(Sheet(), "a11 / b12 13");
         ASSERT_EQ(Titles(2), "Remark|Quantity|ItemNumber");
+    }
+}
+
+TEST_P(Tables, ABuildFromScratchAfterOneThatTheHostInterruptedAmongTheRowsListsEveryItemInTheFirstTable) {
+    // The rows go from the end: the first to go, the last of the second table to go, one of the first table.
+    for (const int failing : {1, 3, 5}) {
+        SCOPED_TRACE(failing);
+        StartOver();
+        SplitAt({3});
+        product.Remove({"B"});
+        {
+            // Every line is gone by the time the host fails among their rows.
+            int calls = 0;
+            const scene::ScopedFaults raising([&](std::string_view operation) {
+                return operation == "RemoveRow" && ++calls == failing ? throw TevError("The host is busy") : false;
+            });
+            EXPECT_THROW(TevEReportBuild::BuildReport(bom.Report(), 1), TevError);
+        }
+        TakeFailedChecks();
+        EXPECT_FALSE(IsUpToDate(bom));
+
+        EXPECT_EQ(TevEReportBuild::BuildReport(bom.Report(), 1), S_OK);
+        EXPECT_EQ(UpdateTables(), S_OK);
+        EXPECT_TRUE(IsUpToDate(bom));
+        EXPECT_EQ(Sheet(), "1A 2C 3D 4E 5F / ");
     }
 }
 

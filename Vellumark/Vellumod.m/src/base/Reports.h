@@ -24,3 +24,7 @@ HRESULT ChangeInversion(const TevIReportRep_var& rep, bool inverted);
 /// As `TevIReportRep::OnAfterItemRemoved` for each item in turn, but in one edit of the tables, and with every
 /// item numbered as it was before the first of these lines was taken out. The tables define it.
 HRESULT OnAfterItemsRemoved(const TevIReportRep_var& rep, const std::vector<int>& items);
+
+/// Takes every item row out of the tables, for a report that has no line left. Rows that an interrupted removal
+/// left behind go too, so that new lines do not take them over. The tables define it.
+HRESULT OnAfterAllItemsRemoved(const TevIReportRep_var& rep);

@@ -49,6 +49,7 @@ HRESULT LineBuild::RemoveAllLines() {
     // From the end, so that no line that stays would have to be renumbered.
     const auto lines = Each<TevIReportLine>(report_->GetListReportLines());
     HRESULT removed = S_OK;
+    bool allRead = true;
     for (auto line = lines.rbegin(); line != lines.rend() && SUCCEEDED(removed); ++line) {
         const int item = (*line)->GetItemNumber();
         bool hasRow = true;
@@ -56,11 +57,12 @@ HRESULT LineBuild::RemoveAllLines() {
         // A line whose number cannot be read has no row that the tables could find.
         if (!Check(item >= 1)) {
             Note(E_UNEXPECTED);
+            allRead = false;
             continue;
         }
         removed = TakeOut(*line, hasRow ? item : 0);
     }
-    TellTablesOfRemovals();
+    TellTablesOfRemovals(allRead && SUCCEEDED(removed));
     TEV_RETURN_IF_FAILED(removed);
 
     // While items keep their numbers, a range still covers its gaps, and new items would be numbered after them.
@@ -108,10 +110,16 @@ void LineBuild::GiveNumbersBack(const std::vector<TevIReportLine_var>& lines) {
 }
 
 /// Once, for all lines taken out: told one by one, every table would be read and written again for each.
-void LineBuild::TellTablesOfRemovals() {
-    if (removedItems_.empty()) return;
+///
+/// A build interrupted among the rows leaves its lines gone and some of their rows in place. Once no line is left,
+/// every item row goes, not only those of the lines taken out here, so that no new line takes one over.
+void LineBuild::TellTablesOfRemovals(bool noLineLeft) {
+    if (removedItems_.empty() && !noLineLeft) return;
     const TevIReportRep_var rep = RepOf(report_);
-    if (!rep || FAILED(OnAfterItemsRemoved(rep, removedItems_))) SpoilStamp(report_);
+    const auto tell = [&] {
+        return noLineLeft ? OnAfterAllItemsRemoved(rep) : OnAfterItemsRemoved(rep, removedItems_);
+    };
+    if (!rep || FAILED(tell())) SpoilStamp(report_);
     removedItems_.clear();
 }
 

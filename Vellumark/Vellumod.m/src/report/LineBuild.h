@@ -35,7 +35,7 @@ private:
     HRESULT TakeOut(const TevIReportLine_var& line, int item);
     void TakeOutGoneLines(const std::vector<TevIReportLine_var>& lines);
     void GiveNumbersBack(const std::vector<TevIReportLine_var>& lines);
-    void TellTablesOfRemovals();
+    void TellTablesOfRemovals(bool noLineLeft = false);
     void FinishRenumbering();
     void CatchUpItemNumber(const TevIReportLine_var& line);
     void MatchLine(const TevIReportLine_var& line);

@@ -253,6 +253,14 @@ HRESULT TableChain::RemoveEach(const std::vector<int>& items) {
     return complete ? S_OK : E_UNEXPECTED;
 }
 
+HRESULT TableChain::RemoveAll() {
+    std::vector<int> items;
+    for (const RowPlace& row : ItemRows()) items.push_back(row.Id());
+    // From the end, so that no row that stays would have to be renumbered.
+    std::ranges::reverse(items);
+    return RemoveEach(items);
+}
+
 HRESULT TableChain::Move(int from, int to) {
     TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::MoveItem", "Moving Item %d to %d\n", {from, to});
     const RowPlace row = Find(from);

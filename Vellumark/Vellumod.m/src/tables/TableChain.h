@@ -50,6 +50,9 @@ public:
     /// An item whose row cannot be taken out is passed over, and makes the result E_UNEXPECTED.
     HRESULT RemoveEach(const std::vector<int>& items);
 
+    /// Takes out every item row, whether a line holds its item or not.
+    HRESULT RemoveAll();
+
     /// Puts the item rows in the order of their ids.
     HRESULT Sort();
 

@@ -282,6 +282,18 @@ HRESULT TevEReportRep::OnAfterItemsRemoved(const std::vector<int>& items) {
     return FollowReport(this, [&](TableChain& chain) { return chain.RemoveEach(items); });
 }
 
+HRESULT OnAfterAllItemsRemoved(const TevIReportRep_var& rep) {
+    auto* own = dynamic_cast<TevEReportRep*>(rep.get());
+    TEV_REQUIRE_POINTER(own, E_UNEXPECTED);
+    return own->OnAfterAllItemsRemoved();
+}
+
+HRESULT TevEReportRep::OnAfterAllItemsRemoved() {
+    // A report without tables has no row to take out.
+    if (GetReportTables().Size() == 0) return S_OK;
+    return FollowReport(this, [](TableChain& chain) { return chain.RemoveAll(); });
+}
+
 HRESULT TevEReportRep::PropagateMoveItemToReportTables(int from, int to) {
     TEV_TRACE_SCOPE(g_repTrace, "TevEReportRep::PropagateMoveItemToReportTables",
                     "Move a line in the right table according to the itemNumber : %d \n", {from});

@@ -50,6 +50,7 @@ public:
 
     /// See the function of the same name, which reaches this one.
     HRESULT OnAfterItemsRemoved(const std::vector<int>& items);
+    HRESULT OnAfterAllItemsRemoved();
 
     /// Has every cell of the tables show the current values of its links.
     virtual HRESULT RefreshCellParmLinks();
