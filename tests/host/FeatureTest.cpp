@@ -93,25 +93,6 @@ TEST_F(Features, DeletedFeaturesLeaveEveryListThatHeldThemAndTheOthersKeepTheirO
     EXPECT_EQ(report->ListComponents().Size(), 4);
 }
 
-TEST_F(Features, AListIsTakenOutOfItsPropertyAndSetAgainWithoutACopy) {
-    const TevIProperty_var properties = report;
-    CORBAAny list;
-    EXPECT_EQ(properties->TakeProperty("Ids", list), S_FALSE);
-    ASSERT_EQ(properties->SetProperty("Ids", CORBAAny(_SEQUENCE_CORBAAny{CORBAAny(1), CORBAAny(2)})), S_OK);
-    const int modifications = report->GetModificationCount();
-
-    ASSERT_EQ(properties->TakeProperty("Ids", list), S_OK);
-    const CORBAAny* elements = list.As<_SEQUENCE_CORBAAny>()->data();
-    CORBAAny left;
-    EXPECT_EQ(properties->GetProperty("Ids", left), S_FALSE);
-    EXPECT_GT(report->GetModificationCount(), modifications);
-
-    ASSERT_EQ(properties->SetProperty("Ids", std::move(list)), S_OK);
-    ASSERT_EQ(properties->TakeProperty("Ids", list), S_OK);
-    EXPECT_EQ(list.As<_SEQUENCE_CORBAAny>()->data(), elements);
-    EXPECT_EQ(*list.As<_SEQUENCE_CORBAAny>()->back().As<int>(), 2);
-}
-
 TEST_F(Features, HandlesOutliveTheirDocument) {
     Put(report, "ListReportLines", line);
     document = scene::Document();

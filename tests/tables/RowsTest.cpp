@@ -349,25 +349,53 @@ TEST_P(Tables, RandomEditsKeepEveryItemOnceAndInOrder) {
     }
 }
 
-TEST_P(Tables, TheHostsEditsOfRowsChangeTheStoredRowIdsWhereTheyLie) {
-    // Where the table model keeps its row ids in memory: a hook that copied them would move them.
-    const auto storage = [this](int table) {
-        const TevIProperty_var properties = bom.Table(table).Object();
-        CORBAAny ids;
-        EXPECT_EQ(properties->TakeProperty("RowIDs", ids), S_OK);
-        const CORBAAny* at = ids.As<_SEQUENCE_CORBAAny>()->data();
-        EXPECT_EQ(properties->SetProperty("RowIDs", std::move(ids)), S_OK);
-        return at;
-    };
-    const CORBAAny* first = storage(1);
-
+TEST_P(Tables, TheHostsEditsOfRowsInASplitTableKeepTheItemsWhereTheyAre) {
     SplitAt({3});
     InsertUserRow(2, "note", 1);
     EXPECT_TRUE(bom.Table(1).RemoveRow(RowAt(2, 1)));
     InsertUserRow(3, "total", 2);
 
-    EXPECT_EQ(storage(1), first);
     EXPECT_EQ(Sheet(), "1A 2B / 3C 4D total 5E 6F");
+}
+
+TEST_P(Tables, AWriteOfTheRowIdsThatTheHostRefusesOrRaisesInAHookLeavesThemAsTheyWere) {
+    const auto storedIds = [this] {
+        CORBAAny stored;
+        if (TevIProperty_var(bom.Table().Object())->GetProperty("RowIDs", stored) != S_OK) return -1;
+        const auto* list = stored.As<_SEQUENCE_CORBAAny>();
+        return list ? static_cast<int>(list->size()) : -2;
+    };
+    const struct {
+        const char* story;
+        bool removal;
+        bool raise;
+    } cases[] = {
+        {"a user's row inserted, the write refused", false, false},
+        {"a user's row removed, the write refused", true, false},
+        {"a user's row inserted, the write raising", false, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.story);
+        StartOver();
+        InsertUserRow(3, "note");
+        const int stored = storedIds();
+        ASSERT_EQ(stored, 8);
+        {
+            const scene::ScopedFaults faults([&](std::string_view operation) {
+                return operation == "SetProperty" && (test.raise ? throw TevError("The host is busy") : true);
+            });
+            try {
+                if (test.removal) {
+                    bom.Table().RemoveRow(RowAt(3));
+                } else {
+                    InsertUserRow(2, "total");
+                }
+            } catch (const TevError&) {
+            }
+        }
+        TakeFailedChecks();
+        EXPECT_EQ(storedIds(), stored);
+    }
 }
 
 TEST_P(Tables, AnUpdateGivesBackTheRowsOfSeveralLinesBeforeTheNextHigherItem) {

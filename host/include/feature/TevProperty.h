@@ -42,8 +42,5 @@ public:
     virtual HRESULT GetProperty(const char* name, CORBAAny& value) = 0;
     /// Keeps the value given, without a copy when the caller moves it in.
     virtual HRESULT SetProperty(const char* name, CORBAAny value) = 0;
-    /// S_OK with the value moved out, without a copy, so that the caller can edit it in place and set it again:
-    /// until then the property is absent. S_FALSE and the output untouched when the property is absent.
-    virtual HRESULT TakeProperty(const char* name, CORBAAny& value) = 0;
     virtual HRESULT RemoveProperty(const char* name) = 0;
 };

@@ -89,16 +89,6 @@ HRESULT Feature::RemoveProperty(const char* name) {
     return S_OK;
 }
 
-HRESULT Feature::TakeProperty(const char* name, CORBAAny& value) {
-    if (Refused()) return E_FAIL;
-    const auto found = properties_.find(name);
-    if (found == properties_.end()) return S_FALSE;
-    value = std::move(found->second);
-    properties_.erase(found);
-    Touch();
-    return S_OK;
-}
-
 void Feature::Delete() {
     std::vector<Ref<Feature>> doomed = {this};
     for (std::size_t i = 0; i < doomed.size(); ++i) {

@@ -117,7 +117,6 @@ public:
     HRESULT GetProperty(const char* name, CORBAAny& value) override;
     HRESULT SetProperty(const char* name, CORBAAny value) override;
     HRESULT RemoveProperty(const char* name) override;
-    HRESULT TakeProperty(const char* name, CORBAAny& value) override;
 
     TevBaseUnknown_var GetOwnerDocument() override;
     const char* GetNotificationName() override;

@@ -4,24 +4,12 @@
 #include "feature/TevFeature.h"
 
 SequenceEdit::SequenceEdit(TevIProperty_var properties, const char* name)
-    : properties_(std::move(properties)), name_(name), taken_(properties_->TakeProperty(name_, stored_)) {
-    if (auto* elements = taken_ == S_OK ? stored_.As<_SEQUENCE_CORBAAny>() : nullptr) {
+    : properties_(std::move(properties)), name_(name), read_(properties_->GetProperty(name_, stored_)) {
+    if (auto* elements = read_ == S_OK ? stored_.As<_SEQUENCE_CORBAAny>() : nullptr)
         elements_ = std::move(*elements);
-    }
 }
 
-SequenceEdit::~SequenceEdit() {
-    if (putBack_ || taken_ != S_OK) return;
-    // What was not a list goes back as it was; a list, as it was taken.
-    if (stored_.As<_SEQUENCE_CORBAAny>()) stored_ = CORBAAny(std::move(elements_));
-    Check(SUCCEEDED(properties_->SetProperty(name_, std::move(stored_))));
-}
-
-HRESULT SequenceEdit::Store() {
-    TEV_REQUIRE(SUCCEEDED(taken_) && !putBack_, E_UNEXPECTED);
-    putBack_ = true;
-    return properties_->SetProperty(name_, CORBAAny(std::move(elements_)));
-}
+HRESULT SequenceEdit::Store() { return properties_->SetProperty(name_, CORBAAny(std::move(elements_))); }
 
 HRESULT ShortOption::Read(const TevBaseUnknown_var& feature, int& value, SourceLine where) const {
     value = 0;

@@ -36,32 +36,28 @@ HRESULT WriteSequence(const TevIProperty_var& properties, const char* name, cons
     return properties->SetProperty(name, CORBAAny(_SEQUENCE_CORBAAny(values.begin(), values.end())));
 }
 
-/// A list property taken out of its holder to be edited in place, so that an edit costs the elements that it
-/// moves rather than the whole list. It goes back by Store, or else unchanged when the edit goes out of scope.
+/// A list property read once to be edited in place and written back once. The holder keeps its value until Store
+/// writes over it, so an edit that is given up, or a write that the holder refuses, leaves the list as it was.
 class SequenceEdit {
 public:
     SequenceEdit(TevIProperty_var properties, const char* name);
-    SequenceEdit(const SequenceEdit&) = delete;
-    SequenceEdit& operator=(const SequenceEdit&) = delete;
-    ~SequenceEdit();
 
-    /// S_OK when the list was taken, S_FALSE when there is none (the list is then empty and only Store creates
+    /// S_OK when the list was read, S_FALSE when there is none (the list is then empty and only Store creates
     /// the property), a failure when the holder refused, and nothing may then be stored.
-    HRESULT Taken() const { return taken_; }
+    HRESULT Read() const { return read_; }
 
     /// A stored value that is not a list reads as an empty one, which Store writes over it.
     _SEQUENCE_CORBAAny& Elements() { return elements_; }
 
-    /// Puts the list, as edited, back into the holder. Call it once.
+    /// Writes the list, as edited, over the holder's. Call it once.
     HRESULT Store();
 
 private:
     TevIProperty_var properties_;
     const char* name_;
-    CORBAAny stored_;  ///< Before taken_, which is read into it.
-    HRESULT taken_;
+    CORBAAny stored_;  ///< Before read_, which is read into it.
+    HRESULT read_;
     _SEQUENCE_CORBAAny elements_;
-    bool putBack_ = false;
 };
 
 /// A choice from 0 to `highest`, stored as a short. It reads as 0 until set.

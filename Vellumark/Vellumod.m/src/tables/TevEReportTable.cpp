@@ -129,15 +129,15 @@ int StoredInsertion(const Rows& rows, int size, int position) {
     return rows.inversion ? size - position + 2 : position;
 }
 
-/// Reads the table's rows and lends `edit` the stored ids, which go back as edited when it answers S_OK, else
-/// as they were.
+/// Reads the table's rows and lends `edit` the stored ids, which are written back as edited when it answers S_OK;
+/// else, or when the write is refused, the table keeps them as they were.
 template <class Edit>
 HRESULT EditRowIds(const TevIReportTable_var& table, Edit edit) {
     TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
     Rows rows;
     TEV_RETURN_IF_FAILED(rows.Read(*table.get()));
     SequenceEdit ids(rows.properties, kRowIds);
-    TEV_REQUIRE_SUCCEEDED(ids.Taken(), E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(ids.Read(), E_UNEXPECTED);
     TEV_RETURN_IF_FAILED(edit(rows, ids.Elements(), static_cast<int>(ids.Elements().size())));
     TEV_REQUIRE_SUCCEEDED(ids.Store(), E_UNEXPECTED);
     return S_OK;

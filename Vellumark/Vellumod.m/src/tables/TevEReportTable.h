@@ -14,7 +14,7 @@ HRESULT ShiftRowIdsAndRange(const TevIProperty_var& holder, const TevIReportTabl
 
 /// Mirror the host's insertion of `count` rows at `position` (kAtEnd: after the last), each with `id`, and its
 /// removal of the row at `position`, in the stored row ids. Positions are those of the drawn rows, after the edit
-/// of the rows. The ids are edited in place: the cost is that of the ids that move. Ids that would no longer match
+/// of the rows. The ids are read and written once, and edited in place. Ids that would no longer match
 /// the rows, a position that they cannot have or a refused write are a failed check, with the ids as they were.
 /// A failure to read the table is answered without a check.
 HRESULT InsertRowIds(const TevIReportTable_var& table, int position, int count, int id);
