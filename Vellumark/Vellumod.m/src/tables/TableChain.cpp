@@ -1,6 +1,9 @@
 // Inserts, removes and moves item rows across the tables of a report.
 #include "tables/TableChain.h"
 
+#include <tuple>
+#include <utility>
+
 #include "base/Attribute.h"
 #include "base/Items.h"
 #include "base/Traces.h"
@@ -111,7 +114,7 @@ RowPlace TableChain::FindFrom(int item, RowPlace after) {
     auto table = tables_.begin();
     int position = 1;
     if (after) {
-        table = std::ranges::find(tables_, after.table, [](TableEditor& each) { return &each; });
+        table = PlaceOf(after.table);
         position = after.position + 1;
     }
     for (; table != tables_.end(); ++table, position = 1) {
@@ -126,8 +129,10 @@ RowPlace TableChain::FindFrom(int item, RowPlace after) {
 /// tables. Where they are found out of order, the search starts again from the beginning.
 RowPlace TableChain::FindNear(int item, RowPlace near) {
     if (!near || !IsItem(item)) return Find(item);
-    auto table = std::ranges::find(tables_, near.table, [](TableEditor& each) { return &each; });
-    int position = std::min(near.position, table->RowCount() + 1) - 1;
+    auto table = PlaceOf(near.table);
+    // The row that took the place of `near`, which is one past the last where `near` was the last.
+    int position = std::min(near.position, table->RowCount() + 1);
+    const auto start = std::pair{table, position};
     // One row on or back, across the borders of the tables; false beyond the first or the last row.
     const auto step = [&](int by) {
         position += by;
@@ -139,16 +144,29 @@ RowPlace TableChain::FindNear(int item, RowPlace near) {
         return position >= 1 && position <= table->RowCount();
     };
     const auto id = [&] { return table->RowIds()[position]; };
+    // The nearest item row from there on, else back from there: rows taken out from the end leave none after.
+    const auto stepToItem = [&](int by) {
+        while (step(by)) {
+            if (IsItem(id())) return true;
+        }
+        return false;
+    };
 
-    do {
-        if (!step(1)) return Find(item);
-    } while (!IsItem(id()));
+    --position;
+    if (!stepToItem(1)) {
+        std::tie(table, position) = start;
+        if (!stepToItem(-1)) return Find(item);
+    }
     const int direction = id() < item ? 1 : -1;
     while (id() != item) {
         if (!step(direction)) return Find(item);
         if (IsItem(id()) && (direction > 0 ? id() > item : id() < item)) return Find(item);
     }
     return {&*table, position};
+}
+
+std::deque<TableEditor>::iterator TableChain::PlaceOf(const TableEditor* table) {
+    return std::ranges::find(tables_, table, [](TableEditor& each) { return &each; });
 }
 
 RowPlace TableChain::Find(int item) {

@@ -64,6 +64,7 @@ private:
 
     RowPlace FindFrom(int item, RowPlace after = {});
     RowPlace FindNear(int item, RowPlace near);
+    std::deque<TableEditor>::iterator PlaceOf(const TableEditor* table);
     HRESULT Append(int item, RowPlace& added);
     void Shift(int from, int delta);
     void CloseGaps(std::vector<int> removed);
