@@ -3,14 +3,6 @@
 
 #include "feature/TevFeature.h"
 
-SequenceEdit::SequenceEdit(TevIProperty_var properties, const char* name)
-    : properties_(std::move(properties)), name_(name), read_(properties_->GetProperty(name_, stored_)) {
-    if (auto* elements = read_ == S_OK ? stored_.As<_SEQUENCE_CORBAAny>() : nullptr)
-        elements_ = std::move(*elements);
-}
-
-HRESULT SequenceEdit::Store() { return properties_->SetProperty(name_, CORBAAny(std::move(elements_))); }
-
 HRESULT ShortOption::Read(const TevBaseUnknown_var& feature, int& value, SourceLine where) const {
     value = 0;
     const TevIProperty_var properties = feature;

@@ -36,30 +36,6 @@ HRESULT WriteSequence(const TevIProperty_var& properties, const char* name, cons
     return properties->SetProperty(name, CORBAAny(_SEQUENCE_CORBAAny(values.begin(), values.end())));
 }
 
-/// A list property read once to be edited in place and written back once. The holder keeps its value until Store
-/// writes over it, so an edit that is given up, or a write that the holder refuses, leaves the list as it was.
-class SequenceEdit {
-public:
-    SequenceEdit(TevIProperty_var properties, const char* name);
-
-    /// S_OK when the list was read, S_FALSE when there is none (the list is then empty and only Store creates
-    /// the property), a failure when the holder refused, and nothing may then be stored.
-    HRESULT Read() const { return read_; }
-
-    /// A stored value that is not a list reads as an empty one, which Store writes over it.
-    _SEQUENCE_CORBAAny& Elements() { return elements_; }
-
-    /// Writes the list, as edited, over the holder's. Call it once.
-    HRESULT Store();
-
-private:
-    TevIProperty_var properties_;
-    const char* name_;
-    CORBAAny stored_;  ///< Before read_, which is read into it.
-    HRESULT read_;
-    _SEQUENCE_CORBAAny elements_;
-};
-
 /// A choice from 0 to `highest`, stored as a short. It reads as 0 until set.
 struct ShortOption {
     const char* name;

@@ -136,10 +136,13 @@ HRESULT EditRowIds(const TevIReportTable_var& table, Edit edit) {
     TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
     Rows rows;
     TEV_RETURN_IF_FAILED(rows.Read(*table.get()));
-    SequenceEdit ids(rows.properties, kRowIds);
-    TEV_REQUIRE_SUCCEEDED(ids.Read(), E_UNEXPECTED);
-    TEV_RETURN_IF_FAILED(edit(rows, ids.Elements(), static_cast<int>(ids.Elements().size())));
-    TEV_REQUIRE_SUCCEEDED(ids.Store(), E_UNEXPECTED);
+    CORBAAny stored;
+    TEV_REQUIRE_SUCCEEDED(rows.properties->GetProperty(kRowIds, stored), E_UNEXPECTED);
+    // A stored value that is not a list reads as an empty one, which the write replaces.
+    _SEQUENCE_CORBAAny ids;
+    if (auto* list = stored.As<_SEQUENCE_CORBAAny>()) ids = std::move(*list);
+    TEV_RETURN_IF_FAILED(edit(rows, ids, static_cast<int>(ids.size())));
+    TEV_REQUIRE_SUCCEEDED(rows.properties->SetProperty(kRowIds, CORBAAny(std::move(ids))), E_UNEXPECTED);
     return S_OK;
 }
 
