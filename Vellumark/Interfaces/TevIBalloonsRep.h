@@ -72,7 +72,8 @@ public:
     virtual HRESULT LinkBalloon(const TevIDftLinkableObject_var& instance, const TevIDftBalloon_var& balloon,
                                 const TevIBalloonLine_var& line, int byReference) = 0;
 
-    /// Non-zero: a balloon of one instance shows that instance's own value. Not stored.
+    /// Non-zero: a balloon of one instance shows that instance's own value. Stored with the set; 0 until set.
     virtual unsigned char GetGenerationOption() = 0;
+    /// E_UNEXPECTED, with the option as it was, when it cannot be stored.
     virtual HRESULT SetGenerationOption(unsigned char option) = 0;
 };

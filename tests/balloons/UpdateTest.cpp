@@ -4,6 +4,7 @@
 #include "TevIReportLine.h"
 #include "TevIReports.h"
 #include "drafting/TevText.h"
+#include "feature/TevProperty.h"
 #include "knowledge/TevParameters.h"
 
 using namespace scene;
@@ -301,17 +302,66 @@ TEST_F(OwnValues, EachBalloonShowsItsOwnInstancesValueWhenAsked) {
     EXPECT_THAT(Texts(), ElementsAre("left; right; -"));
 }
 
+// A set saved before it kept its generation option tells them by what they show.
 TEST_F(OwnValues, AReopenedDrawingKeepsThemThroughItsUpdatesAndShowsTheirChanges) {
-    DrawUnits("AllLevels", Part("Unit"));
-    Generate({.perProduct = false, .column = 2});
-    drawing.Reopen();
-    bom = TevBaseUnknown_var(bom);
-    Update();
-    EXPECT_THAT(Texts(), ElementsAre("10", "11", ""));
+    for (const bool keptTheOption : {true, false}) {
+        DrawUnits("AllLevels", Part("Unit"));
+        Generate({.perProduct = false, .column = 2});
+        if (!keptTheOption) TevIProperty_var(Rep())->RemoveProperty("GenerationOption");
+        drawing.Reopen();
+        bom = TevBaseUnknown_var(bom);
+        Update();
+        EXPECT_THAT(Texts(), ElementsAre("10", "11", "")) << keptTheOption;
 
-    root.Instances("Unit")[0].SetFindNumber("15");
-    Update();
-    EXPECT_THAT(Texts(), ElementsAre("15", "11", ""));
+        root.Instances("Unit")[0].SetFindNumber("15");
+        Update();
+        EXPECT_THAT(Texts(), ElementsAre("15", "11", "")) << keptTheOption;
+    }
+}
+
+// The shelf's balloon shows just what the unit's line holds for its instance, not the whole line's.
+TEST_F(OwnValues, AReplacedPartsBalloonShowsItsInstancesValueAlsoInAReopenedDrawing) {
+    for (const bool reopened : {false, true}) {
+        const Product unit = Part("Unit");
+        const Product rack = Assembly("Rack", {{unit, 2}, {Part("Shelf"), 1}});
+        rack.Instances("Unit")[0].SetFindNumber("10");
+        rack.Instances("Unit")[1].SetFindNumber("11");
+        rack.Instances("Shelf")[0].SetFindNumber("20");
+        Draw(rack);
+        bom->AddReportedProperty("FindNumber", "No.", 30, 2);
+        Generator()->SetGenerationOption(1);
+        Generate({.perProduct = false, .column = 2});
+        ASSERT_THAT(Texts(), ElementsAre("10", "11", "20"));
+        if (reopened) {
+            drawing.Reopen();
+            bom = TevBaseUnknown_var(bom);
+        }
+
+        rack.Replace("Shelf", unit);
+        Update();
+        EXPECT_THAT(Balloons(), ElementsAre("Unit=10", "Unit=11", "Unit=20")) << reopened;
+    }
+}
+
+// The oil's balloon shows its phantom label over the name's link; "-" would be the text of an instance that has
+// no value of its own, which nobody asked for here.
+TEST_F(OwnValues, APhantomsBalloonShowsItsLinesValueOnceItIsNoPhantomAlsoInAReopenedDrawing) {
+    for (const bool reopened : {false, true}) {
+        const Product oil = Part("Oil");
+        Draw(Assembly("Pump", {{Part("Bolt"), 2}, {oil, 1}}));
+        Generate({.perProduct = false, .column = 2, .phantoms = true});
+        oil.SetPhantom();
+        Update();
+        ASSERT_THAT(Balloons(), ElementsAre("Bolt=Bolt", "Bolt=Bolt", "Oil=2"));
+        if (reopened) {
+            drawing.Reopen();
+            bom = TevBaseUnknown_var(bom);
+        }
+
+        oil.SetPhantom(false);
+        Update();
+        EXPECT_THAT(Balloons(), ElementsAre("Bolt=Bolt", "Bolt=Bolt", "Oil=Oil")) << reopened;
+    }
 }
 
 using WithOldBom = OwnValues;

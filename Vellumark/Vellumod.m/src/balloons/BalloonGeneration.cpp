@@ -62,7 +62,7 @@ HRESULT BalloonGeneration::Plan(const TevIHlrView_var& geometry) {
     BalloonSelection selection(request_, settings_, items_ ? &*items_ : nullptr);
     BalloonLabelling labelling(view_, request_, settings_);
     // The set's later updates must write what its balloons are made to show now.
-    if (request_.rep) request_.rep->SetGenerationOption(request_.generationOption);
+    if (request_.rep) TEV_RETURN_IF_FAILED(request_.rep->SetGenerationOption(request_.generationOption));
     if (request_.reuse) {
         TEV_RETURN_IF_FAILED(request_.rep->Update());
         TEV_RETURN_IF_FAILED(selection.SkipBallooned(request_.rep));

@@ -7,7 +7,7 @@
 enum class OwnValues {
     No,   ///< The line's own.
     Yes,  ///< Its instance's share of it.
-    /// What it shows, as long as it stays with its line: its set was loaded since it was told which.
+    /// What it shows, as long as it stays with its line: its set was saved before it kept which.
     AsShown,
 };
 

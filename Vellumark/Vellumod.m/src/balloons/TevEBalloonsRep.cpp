@@ -1,6 +1,8 @@
 // Keeps the options and the lines of a "BalloonsRep" feature, and answers for its balloons.
 #include "balloons/TevEBalloonsRep.h"
 
+#include <limits>
+
 #include "TevIDftBOM.h"
 #include "base/Attribute.h"
 #include "base/Drafting.h"
@@ -14,6 +16,9 @@ constexpr const char* kLines = "ListBalloonLines";
 constexpr ShortOption kPerInstance{"NbBalloons"};
 constexpr ShortOption kPhantomBalloons{"PhantomPrd"};
 constexpr TextOption kProperty{"AttrInBalloon"};
+/// Kept with the set, so that a reopened one goes on showing what its balloons were made to show.
+constexpr ShortOption kGenerationOption{
+    .name = "GenerationOption", .highest = std::numeric_limits<unsigned char>::max(), .storesZero = true};
 
 }  // namespace
 
@@ -32,10 +37,13 @@ HRESULT TevEBalloonsRep::GetAttrInBalloon(TevUnicodeString& id) {
     return S_OK;
 }
 
-HRESULT TevEBalloonsRep::SetGenerationOption(unsigned char option) {
-    generationOption_ = option;
-    return S_OK;
+unsigned char TevEBalloonsRep::GetGenerationOption() {
+    int option = 0;
+    kGenerationOption.Read(this, option);
+    return static_cast<unsigned char>(option);
 }
+
+HRESULT TevEBalloonsRep::SetGenerationOption(unsigned char option) { return kGenerationOption.Write(this, option); }
 
 HRESULT TevEBalloonsRep::SetLastBalloonNumber(int number) {
     lastBalloonNumber_ = number;
@@ -192,11 +200,18 @@ HRESULT TevEBalloonsRep::ReadOptions(const TevIReport_var& report, BalloonUpdate
     TEV_RETURN_IF_FAILED(GetNbBalloons(perInstance));
     TEV_RETURN_IF_FAILED(GetPhantomPrd(phantomBalloons));
     TEV_RETURN_IF_FAILED(GetAttrInBalloon(options.property));
-    OwnValues told = OwnValues::AsShown;
-    if (generationOption_) told = *generationOption_ ? OwnValues::Yes : OwnValues::No;
-    options.ownValues = perInstance ? told : OwnValues::No;
+    options.ownValues = perInstance ? OwnValuesAsked() : OwnValues::No;
     options.phantomBalloons = phantomBalloons;
     return ResolveProperty(report, options.property);
+}
+
+/// A set saved before it kept its generation option lets each balloon tell.
+OwnValues TevEBalloonsRep::OwnValuesAsked() {
+    const TevIProperty_var properties = this;
+    TEV_REQUIRE_HANDLE(properties, OwnValues::AsShown);
+    const auto option = ReadProperty<short>(properties, kGenerationOption.name);
+    if (!option) return OwnValues::AsShown;
+    return *option ? OwnValues::Yes : OwnValues::No;
 }
 
 HRESULT TevEBalloonsRep::LinkBalloon(const TevIDftLinkableObject_var& instance, const TevIDftBalloon_var& balloon,

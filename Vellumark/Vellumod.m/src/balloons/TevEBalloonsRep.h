@@ -1,8 +1,6 @@
 // The balloons that were generated around one view for one bill of material.
 #pragma once
 
-#include <optional>
-
 #include "TevExtension.h"
 #include "TevIBalloonsRep.h"
 #include "balloons/BalloonUpdate.h"
@@ -39,17 +37,16 @@ public:
     HRESULT IsOutOfEBOM(const TevIDftLinkableObject_var& instance, bool& leftOut) override;
     HRESULT LinkBalloon(const TevIDftLinkableObject_var& instance, const TevIDftBalloon_var& balloon,
                         const TevIBalloonLine_var& line, int byReference) override;
-    unsigned char GetGenerationOption() override { return generationOption_.value_or(0); }
+    unsigned char GetGenerationOption() override;
     HRESULT SetGenerationOption(unsigned char option) override;
 
 private:
     HRESULT ReadSettings(ReportSettings& settings);
     HRESULT ReadOptions(const TevIReport_var& report, BalloonUpdate::Options& options);
+    OwnValues OwnValuesAsked();
     std::vector<BalloonRecord> DropDeadLines(bool instancesMayBeOutOfReach);
     TevIPrdObject_var FindReportedProduct(const TevIDftLinkableObject_var& instance) const;
 
     int lastBalloonNumber_ = 0;
     SettingsHistory history_;
-    /// None until the generator hands it over: a set loaded from a document does not know it.
-    std::optional<unsigned char> generationOption_;
 };
