@@ -140,6 +140,18 @@ TEST_F(Updating, BalloonsFollowAChangeOfTheBomType) {
     EXPECT_THAT(Balloons(), ElementsAre("Motor=Motor", "Housing=Gearbox"));
 }
 
+// All levels list the seal third, and not the cover, which holds it by then.
+TEST_F(Updating, ABalloonThatAnotherBomTypeListsNowhereShowsItsItemAgainOnceTheTypeIsBack) {
+    Draw(gearbox, {{"Type", "TopLevel"}});
+    Generate({.perProduct = false});
+    cover.Add(Part("Seal"));
+    EXPECT_EQ(bom->SetBOMType(1), S_OK);
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=2", "Bolt=2", "Cover=?"));
+    EXPECT_EQ(bom->SetBOMType(0), S_OK);
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=2", "Bolt=2", "Cover=3"));
+    EXPECT_TRUE(drawing.IsUpToDate());
+}
+
 TEST_F(Updating, AReplacedPartKeepsItsBalloonBeforeAndAfterTheBuild) {
     gearbox.Add(FakePart("Grease"));
     for (const char* type : {"AllLevels", "TopLevel"}) {

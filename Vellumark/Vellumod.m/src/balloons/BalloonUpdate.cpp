@@ -75,10 +75,21 @@ void BalloonUpdate::LoseUnlessLineHolds(const BalloonRecord& record) {
 
 /// A line that was taken out of the report lives on with its old number, which is another item's by now.
 void BalloonUpdate::LeaveRemovedLine(const BalloonRecord& record) {
-    if (options_.phantomBalloons && IsOutOfEbom(record)) {
+    const bool outOfEbom = IsOutOfEbom(record);
+    if (options_.phantomBalloons && outOfEbom) {
         BecomePhantom(record);
     } else {
+        LoseUnlessTypeChanged(record, outOfEbom);
+    }
+}
+
+/// Another BOM type may list the instance nowhere, and its line comes back with the type. Until then the balloon
+/// keeps its record, and shows that it has no line rather than a number that may be another item's by now.
+void BalloonUpdate::LoseUnlessTypeChanged(const BalloonRecord& record, bool outOfEbom) {
+    if (outOfEbom || !history_.bomTypeChanged) {
         Lose(record);
+    } else {
+        ShowLost(record.balloon);
     }
 }
 
@@ -87,8 +98,7 @@ void BalloonUpdate::RefreshWithoutLine(const BalloonRecord& record) {
     const bool phantomsShownThroughout = history_.stored.phantomsShown && !history_.phantomsShownChanged;
 
     if (!options_.phantomBalloons) {
-        // After a change of the BOM type, the line may come with the next build.
-        if (outOfEbom || !history_.bomTypeChanged) Lose(record);
+        LoseUnlessTypeChanged(record, outOfEbom);
     } else if (outOfEbom && record.phantomMark && !settings_.phantomsShown) {
         RenumberPhantom(record);
     } else if (outOfEbom && !record.phantomMark && !phantomsShownThroughout) {

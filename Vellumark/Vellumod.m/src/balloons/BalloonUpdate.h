@@ -31,6 +31,7 @@ private:
     void FollowLine(const BalloonRecord& record, const TevIReportLine_var& reportLine);
     void LoseUnlessLineHolds(const BalloonRecord& record);
     void LeaveRemovedLine(const BalloonRecord& record);
+    void LoseUnlessTypeChanged(const BalloonRecord& record, bool outOfEbom);
     void RefreshWithoutLine(const BalloonRecord& record);
 
     void BecomePhantom(const BalloonRecord& record);
