@@ -41,7 +41,7 @@ void BalloonUpdate::Refresh(const BalloonRecord& record) {
     BalloonItem item;
     items_.Find(record.instance, item);
     if (item.line) {
-        FollowLine(record, item.line);
+        FollowLine(record, item);
     } else if (!record.reportLine) {
         RefreshWithoutLine(record);
     } else if (FatherOf(record.reportLine) == bom_) {
@@ -61,10 +61,10 @@ void BalloonUpdate::Lose(const BalloonRecord& record) {
     }
 }
 
-void BalloonUpdate::FollowLine(const BalloonRecord& record, const TevIReportLine_var& reportLine) {
+void BalloonUpdate::FollowLine(const BalloonRecord& record, const BalloonItem& item) {
     if (record.phantomMark && !IsOutOfEbom(record)) record.line->UnsetForPhantomProduct();
     // A balloon that cannot follow its instance to another line would go on showing another item's value.
-    if (FAILED(linker_.Link(record, reportLine)) && reportLine != record.reportLine) Lose(record);
+    if (FAILED(linker_.Link(record, item)) && item.line != record.reportLine) Lose(record);
 }
 
 /// A blank or struck-through line keeps its balloons, and so does one that the next build will give the
