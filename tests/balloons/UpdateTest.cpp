@@ -147,6 +147,7 @@ TEST_F(Updating, ABalloonThatAnotherBomTypeListsNowhereShowsItsItemAgainOnceTheT
     cover.Add(Part("Seal"));
     EXPECT_EQ(bom->SetBOMType(1), S_OK);
     EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=2", "Bolt=2", "Cover=?"));
+    EXPECT_TRUE(drawing.IsUpToDate());
     EXPECT_EQ(bom->SetBOMType(0), S_OK);
     EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=2", "Bolt=2", "Cover=3"));
     EXPECT_TRUE(drawing.IsUpToDate());

@@ -84,12 +84,13 @@ void BalloonUpdate::LeaveRemovedLine(const BalloonRecord& record) {
 }
 
 /// Another BOM type may list the instance nowhere, and its line comes back with the type. Until then the balloon
-/// keeps its record, and shows that it has no line rather than a number that may be another item's by now.
+/// keeps its record, and shows that it has no line rather than a number that may be another item's by now; the
+/// line that it had left the report.
 void BalloonUpdate::LoseUnlessTypeChanged(const BalloonRecord& record, bool outOfEbom) {
     if (outOfEbom || !history_.bomTypeChanged) {
         Lose(record);
-    } else {
-        ShowLost(record.balloon);
+    } else if (SUCCEEDED(ShowLost(record.balloon)) && record.reportLine) {
+        record.line->SetReportLine(nullptr);
     }
 }
 
