@@ -140,6 +140,19 @@ TEST_F(Updating, BalloonsFollowAChangeOfTheBomType) {
     EXPECT_THAT(Balloons(), ElementsAre("Motor=Motor", "Housing=Gearbox"));
 }
 
+// All levels list the seal third, and not the cover, which holds it by then.
+TEST_F(Updating, ABalloonThatAnotherBomTypeListsNowhereShowsItsItemAgainOnceTheTypeIsBack) {
+    Draw(gearbox, {{"Type", "TopLevel"}});
+    Generate({.perProduct = false});
+    cover.Add(Part("Seal"));
+    EXPECT_EQ(bom->SetBOMType(1), S_OK);
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=2", "Bolt=2", "Cover=?"));
+    EXPECT_TRUE(drawing.IsUpToDate());
+    EXPECT_EQ(bom->SetBOMType(0), S_OK);
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=2", "Bolt=2", "Cover=3"));
+    EXPECT_TRUE(drawing.IsUpToDate());
+}
+
 TEST_F(Updating, AReplacedPartKeepsItsBalloonBeforeAndAfterTheBuild) {
     gearbox.Add(FakePart("Grease"));
     for (const char* type : {"AllLevels", "TopLevel"}) {
@@ -151,6 +164,32 @@ TEST_F(Updating, AReplacedPartKeepsItsBalloonBeforeAndAfterTheBuild) {
         Update();
         EXPECT_THAT(Balloons(), ElementsAre("Housing=2", "Screw=3", "Screw=3", "Cover=4"));
         gearbox.Replace("Screw", bolt);
+    }
+}
+
+// Until the next build, the cover's line shows the lid's item, and it is still the cover's: the lid's balloon
+// must not keep its number once that line is blank.
+TEST_F(Updating, ABalloonOfAReplacedPartThatNoBuildHasListedIsLostOnceThePartIsExcluded) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the drawing's update", [this] { EXPECT_TRUE(drawing.Update()); }},
+        {"the drawing's update after generating again",
+         [this] {
+             Generate({.perProduct = false, .reuse = true});
+             EXPECT_TRUE(drawing.Update());
+         }},
+        {"all levels, which list a new seal third", [this] {
+             root.Add(Part("Seal"));
+             EXPECT_EQ(bom->SetBOMType(1), S_OK);
+         }}};
+    for (const auto& [way, run] : ways) {
+        Draw(Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}}),
+             {{"Type", "TopLevel"}, {"DeletedProducts", "Blank"}});
+        root.Replace("Cover", Part("Lid"));
+        Generate({.perProduct = false});
+        ASSERT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=2", "Bolt=2", "Lid=3"));
+        root.Instances("Lid")[0].Exclude();
+        run();
+        EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=2", "Bolt=2", "Lid=?")) << way;
     }
 }
 

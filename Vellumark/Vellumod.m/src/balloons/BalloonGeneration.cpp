@@ -84,7 +84,7 @@ HRESULT BalloonGeneration::Plan(const TevIHlrView_var& geometry) {
         if (labelled != S_OK) continue;
 
         if (!text.isProvisional) selection.Take(candidate.item);
-        planned_.push_back({instance, candidate.item.line, text});
+        planned_.push_back({instance, candidate.item.line, candidate.item.ListingLine(), text});
         attachPoints_.push_back(*attach);
     }
     return S_OK;
@@ -141,6 +141,6 @@ HRESULT BalloonGeneration::Record(const TevIDftBalloon_var& balloon, const Plann
     TEV_RETURN_IF_FAILED(request_.rep->AddBalloonLine(line));
     TEV_REQUIRE_SUCCEEDED(line->SetBalloon(balloon), E_UNEXPECTED);
     TEV_REQUIRE_SUCCEEDED(line->SetInstance(planned.instance), E_UNEXPECTED);
-    TEV_REQUIRE_SUCCEEDED(line->SetReportLine(planned.reportLine), E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(line->SetReportLine(planned.listingLine), E_UNEXPECTED);
     return planned.text.phantomMark ? line->SetForPhantomProduct() : S_OK;
 }

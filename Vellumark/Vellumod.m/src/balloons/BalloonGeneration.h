@@ -19,7 +19,8 @@ public:
 private:
     struct PlannedBalloon {
         TevIDftLinkableObject_var instance;
-        TevIReportLine_var reportLine;
+        TevIReportLine_var reportLine;   ///< Whose value it shows.
+        TevIReportLine_var listingLine;  ///< Its record's: the line that lists the product, if one does.
         BalloonText text;
     };
 

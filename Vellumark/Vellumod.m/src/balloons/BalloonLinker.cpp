@@ -4,13 +4,16 @@
 #include "base/Drafting.h"
 #include "base/Items.h"
 
-HRESULT BalloonLinker::Link(const BalloonRecord& record, const TevIReportLine_var& reportLine) {
+HRESULT BalloonLinker::Link(const BalloonRecord& record, const BalloonItem& item) {
+    const TevIReportLine_var& reportLine = item.line;
     const TevIKveParm_var parameter = ParameterOf(reportLine, property_);
     if (!parameter) return E_UNEXPECTED;
     const TevIDrwParmLinks_var text = record.balloon;
     TEV_REQUIRE_HANDLE(text, E_UNEXPECTED);
 
-    record.line->SetReportLine(reportLine);
+    // The next build leaves a line that only tracks the instance to the product that it lists, or blank: the
+    // balloon is not that product's.
+    if (const TevIReportLine_var listing = item.ListingLine()) record.line->SetReportLine(listing);
 
     // A text with several links or with none is the user's work, except for the label of a phantom product.
     // A link whose parameter went with its line or its column still counts.

@@ -17,9 +17,10 @@ public:
     BalloonLinker(ItemFinder& items, TevUnicodeString property, OwnValues ownValues)
         : items_(items), property_(std::move(property)), ownValues_(ownValues) {}
 
-    /// Binds the balloon line to `reportLine`, and the text too unless the user has made it their own.
-    /// E_UNEXPECTED with nothing changed when the line lacks the property.
-    HRESULT Link(const BalloonRecord& record, const TevIReportLine_var& reportLine);
+    /// Binds the balloon line to the item's line, and the text too unless the user has made it their own. A line
+    /// that only tracks the instance gets the text alone. E_UNEXPECTED with nothing changed when the line lacks
+    /// the property.
+    HRESULT Link(const BalloonRecord& record, const BalloonItem& item);
 
     /// Writes the instance's own value over the linked one, where there is one.
     HRESULT ShowOwnValue(const TevIDftBalloon_var& balloon, const TevIDftLinkableObject_var& instance,

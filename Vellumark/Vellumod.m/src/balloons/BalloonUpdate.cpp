@@ -41,7 +41,7 @@ void BalloonUpdate::Refresh(const BalloonRecord& record) {
     BalloonItem item;
     items_.Find(record.instance, item);
     if (item.line) {
-        FollowLine(record, item.line);
+        FollowLine(record, item);
     } else if (!record.reportLine) {
         RefreshWithoutLine(record);
     } else if (FatherOf(record.reportLine) == bom_) {
@@ -61,10 +61,10 @@ void BalloonUpdate::Lose(const BalloonRecord& record) {
     }
 }
 
-void BalloonUpdate::FollowLine(const BalloonRecord& record, const TevIReportLine_var& reportLine) {
+void BalloonUpdate::FollowLine(const BalloonRecord& record, const BalloonItem& item) {
     if (record.phantomMark && !IsOutOfEbom(record)) record.line->UnsetForPhantomProduct();
     // A balloon that cannot follow its instance to another line would go on showing another item's value.
-    if (FAILED(linker_.Link(record, reportLine)) && reportLine != record.reportLine) Lose(record);
+    if (FAILED(linker_.Link(record, item)) && item.line != record.reportLine) Lose(record);
 }
 
 /// A blank or struck-through line keeps its balloons, and so does one that the next build will give the
@@ -75,10 +75,22 @@ void BalloonUpdate::LoseUnlessLineHolds(const BalloonRecord& record) {
 
 /// A line that was taken out of the report lives on with its old number, which is another item's by now.
 void BalloonUpdate::LeaveRemovedLine(const BalloonRecord& record) {
-    if (options_.phantomBalloons && IsOutOfEbom(record)) {
+    const bool outOfEbom = IsOutOfEbom(record);
+    if (options_.phantomBalloons && outOfEbom) {
         BecomePhantom(record);
     } else {
+        LoseUnlessTypeChanged(record, outOfEbom);
+    }
+}
+
+/// Another BOM type may list the instance nowhere, and its line comes back with the type. Until then the balloon
+/// keeps its record, and shows that it has no line rather than a number that may be another item's by now; the
+/// line that it had left the report.
+void BalloonUpdate::LoseUnlessTypeChanged(const BalloonRecord& record, bool outOfEbom) {
+    if (outOfEbom || !history_.bomTypeChanged) {
         Lose(record);
+    } else if (SUCCEEDED(ShowLost(record.balloon)) && record.reportLine) {
+        record.line->SetReportLine(nullptr);
     }
 }
 
@@ -87,8 +99,7 @@ void BalloonUpdate::RefreshWithoutLine(const BalloonRecord& record) {
     const bool phantomsShownThroughout = history_.stored.phantomsShown && !history_.phantomsShownChanged;
 
     if (!options_.phantomBalloons) {
-        // After a change of the BOM type, the line may come with the next build.
-        if (outOfEbom || !history_.bomTypeChanged) Lose(record);
+        LoseUnlessTypeChanged(record, outOfEbom);
     } else if (outOfEbom && record.phantomMark && !settings_.phantomsShown) {
         RenumberPhantom(record);
     } else if (outOfEbom && !record.phantomMark && !phantomsShownThroughout) {

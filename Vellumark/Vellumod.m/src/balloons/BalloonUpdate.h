@@ -28,9 +28,10 @@ public:
 
 private:
     void Lose(const BalloonRecord& record);
-    void FollowLine(const BalloonRecord& record, const TevIReportLine_var& reportLine);
+    void FollowLine(const BalloonRecord& record, const BalloonItem& item);
     void LoseUnlessLineHolds(const BalloonRecord& record);
     void LeaveRemovedLine(const BalloonRecord& record);
+    void LoseUnlessTypeChanged(const BalloonRecord& record, bool outOfEbom);
     void RefreshWithoutLine(const BalloonRecord& record);
 
     void BecomePhantom(const BalloonRecord& record);

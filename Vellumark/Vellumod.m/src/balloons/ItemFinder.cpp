@@ -48,6 +48,7 @@ HRESULT ItemFinder::Find(const TevIDftLinkableObject_var& instance, BalloonItem&
     if (item.line || settings_.allLevels) return S_OK;
     if (const Tracking tracking = TrackingOf(instance); tracking.line) {
         item.line = tracking.line;
+        item.isTrackedOnly = true;
         ReportAtLevel(item, depth - tracking.levelsAbove);
     }
     return S_OK;

@@ -17,6 +17,12 @@ struct BalloonItem {
     TevIPrdObject_var product;
     /// Null when the product is not listed.
     TevIReportLine_var line;
+    /// The line lists another product, and tracks the instance still: its product was replaced since the last
+    /// build.
+    bool isTrackedOnly = false;
+
+    /// Null until a build lists the product itself.
+    TevIReportLine_var ListingLine() const { return isTrackedOnly ? nullptr : line; }
 };
 
 /// Where TevIReport::GetPropertiesParms finds a line this finds the same, without a search for each instance.

@@ -232,7 +232,7 @@ HRESULT TevEBalloonsRep::LinkBalloon(const TevIDftLinkableObject_var& instance, 
     BalloonRecord record(line);
     record.balloon = balloon;
     record.instance = instance;
-    return BalloonLinker(items, options.property, options.ownValues).Link(record, item.line);
+    return BalloonLinker(items, options.property, options.ownValues).Link(record, item);
 }
 
 /// Answers the records that still have their balloon and their instance. An instance that is only out of reach
