@@ -12,7 +12,7 @@ public:
 
     /// Shows a knowledge design table as a new drawing table at x and y, and lists it. E_FAIL with nothing
     /// made when it has no columns; E_UNEXPECTED with nothing made when it has no sheet, or a column without a
-    /// linkable parameter.
+    /// linkable parameter; E_INVALIDARG with nothing made for a position that is not finite.
     virtual HRESULT CreateDesignTable(TevIDesignTable_var knowledgeTable, const double position[2],
                                       TevIDftDesignTable_var& designTable) = 0;
 

@@ -22,7 +22,7 @@ public:
                               unsigned char setBomType) = 0;
 
     /// Builds a report that has columns, and shows it in a new table. `table` is set when only the build fails;
-    /// otherwise a failure leaves no table.
+    /// otherwise a failure leaves no table. A position that is not finite is refused with E_INVALIDARG.
     virtual HRESULT CreateReportTable(const double position[2], TevIReport_var report,
                                       TevIReportTable_var& table) = 0;
 

@@ -1,6 +1,8 @@
 // A program creates a bill of material, configures it and styles it.
 #include "TevAnnBOMBuildArgs.h"
+#include "TevIDftDesignTableFactory.h"
 #include "TevIReports.h"
+#include "scene/DesignTables.h"
 #include "support/GenBomTest.h"
 
 using namespace testing;
@@ -311,16 +313,24 @@ TEST_F(GenBom, RefusesAWidthOrAPlaceThatCannotBeDrawn) {
 
     const TevIDftBOMCreationFactory_var drawingFactory = drawing.Object();
     const TevIReportFactory_var viewFactory = drawing.MainView().Object();
+    const TevIDftDesignTableFactory_var designTables = drawing.MainView().Object();
+    const scene::DesignTable bolts({{"Size", "Length"}, {"M6", "20"}});
+    const int features = drawing.FeatureCount();
     const double places[][2] = {{std::nan(""), 0}, {0, kInfinity}, {-kInfinity, 5}};
     for (const auto& place : places) {
         TevIDftGenBOM_var made;
         TevIReportTable_var table;
         TevIDftBOM_var viewsBom;
+        TevIDftDesignTable_var placed;
         EXPECT_TRUE(Refused(bom->SetTablePosition(place), E_INVALIDARG));
         EXPECT_TRUE(Refused(drawingFactory->CreateBOM(place, gearbox.Reference(), made), E_INVALIDARG));
         EXPECT_TRUE(Refused(viewFactory->CreateBOM(place, gearbox.Reference().get(), table, viewsBom, "", 0, 0),
                             E_INVALIDARG));
+        EXPECT_TRUE(Refused(viewFactory->CreateReportTable(place, TevIReport_var(bom), table), E_INVALIDARG));
+        EXPECT_TRUE(Refused(designTables->CreateDesignTable(bolts.Object(), place, placed), E_INVALIDARG));
+        EXPECT_FALSE(table || placed);
     }
+    EXPECT_EQ(drawing.FeatureCount(), features);
     EXPECT_THAT(drawing.Tables(), ElementsAre(Table()));
     EXPECT_EQ(Table().Position(), (scene::PaperPoint{200, 100}));
     EXPECT_THAT(Rows(), ShowsTheGearbox());

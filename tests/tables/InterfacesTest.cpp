@@ -287,6 +287,9 @@ TEST_F(Numbering, ShiftsTheFirstRangeOnlyWhenItHasRowIdsOfItsOwn) {
 
 class TableDeletion : public TablesTest {
 protected:
+    /// As saved by a library that did not count the tables of a bill of material.
+    void SaveAsOlderDocument() const { TevIProperty_var(bom.Rep())->RemoveProperty("ReportTableCount"); }
+
     int ReportCount() const {
         TevListValTevBaseUnknown_var reports;
         TevIReports_var(drawing.Object())->ListReports(reports);
@@ -329,11 +332,14 @@ TEST_F(TableDeletion, MadeInAReopenedDrawingIsHeardWhenTheHostNextAsksAboutIt) {
     const struct {
         bool split;
         int deleted;
-    } cases[] = {{false, 1}, {true, 1}, {true, 3}};
+        bool older;
+    } cases[] = {{false, 1, false}, {true, 1, false}, {true, 3, false}, {true, 1, true}};
     for (const auto& test : cases) {
-        SCOPED_TRACE(testing::Message() << "table " << test.deleted << (test.split ? " of three" : " alone"));
+        SCOPED_TRACE(testing::Message() << "table " << test.deleted << (test.split ? " of three" : " alone")
+                                        << (test.older ? " of an older document" : ""));
         StartOver();
         if (test.split) SplitAt({3, 5});
+        if (test.older) SaveAsOlderDocument();
         const int listed = ReportCount();
         drawing.Reopen();
 
@@ -341,6 +347,37 @@ TEST_F(TableDeletion, MadeInAReopenedDrawingIsHeardWhenTheHostNextAsksAboutIt) {
         drawing.IsUpToDate();
         EXPECT_EQ(ReportCount(), listed - 1) << "what is left must not pass for the whole bill of material";
         EXPECT_EQ(TableCount(), 0);
+    }
+}
+
+TEST_F(TableDeletion, WhereNothingTellsHowTheFirstTableLeftTheNextUpdateListsEveryItemInTheTableNowInFront) {
+    const struct {
+        const char* story;
+        bool older;
+        const char* sheet;
+    } cases[] = {
+        {"taken out on purpose", false, "1A 2B 3C 4D / 5E 6F 7G"},
+        {"deleted in a reopened older document, and the last table continued before the host asked", true,
+         "1A 2B 3C 4D / 5E / 6F 7G"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.story);
+        StartOver();
+        SplitAt({3, 5});
+        const int listed = ReportCount();
+        if (test.older) {
+            SaveAsOlderDocument();
+            drawing.Reopen();
+            bom.Table(1).Delete();
+            SplitAt({6});
+        } else {
+            EXPECT_EQ(bom.Rep()->RemoveReportTable(ReportTable(1).get()), S_OK);
+        }
+
+        EXPECT_FALSE(IsUpToDate(bom)) << "items 1 and 2 show nowhere";
+        AddParts("G");
+        EXPECT_EQ(ReportCount(), listed);
+        EXPECT_EQ(Sheet(), test.sheet);
     }
 }
 

@@ -78,6 +78,7 @@ HRESULT TevDftDesignTableFactoryImpl::CreateDesignTable(TevIDesignTable_var know
                                                         const double position[2],
                                                         TevIDftDesignTable_var& designTable) {
     TEV_REQUIRE_HANDLE(knowledgeTable, E_INVALIDARG);
+    TEV_REQUIRE(IsPlace(position), E_INVALIDARG);
     const TevListValTevUnicodeString columnNames = knowledgeTable->GetColumnNames();
     if (columnNames.IsEmpty()) return E_FAIL;
     DesignTableContent content;

@@ -206,6 +206,7 @@ TevIDrwTable_var TevReportFactoryImpl::CreateDrawingTable(const double position[
 HRESULT TevReportFactoryImpl::CreateReportTable(const double position[2], TevIReport_var report,
                                                 TevIReportTable_var& table) {
     TEV_TRACE_SCOPE(g_factoryTrace, "DraftCatalogRootCont::CreateReportTable...\n");
+    TEV_REQUIRE(IsPlace(position), E_INVALIDARG);
     TEV_REQUIRE_HANDLE(report, E_UNEXPECTED);
     Columns columns;
     report->GetReportedProperties(columns.ids, columns.titles);

@@ -89,6 +89,13 @@ bool IsListed(const TevISpecAttrAccess_var& table) {
     return !table->ListPointingObjects(TevIReportRep::ClassId(), 0, 0).IsEmpty();
 }
 
+/// Whether a table, by what it stores, was made to follow another: it has shown rows, and only the first table
+/// stores the ids of the report's columns. A table still being made has neither. False for null.
+bool WasMadeToFollow(const TevIProperty_var& table) {
+    return table && ReadSequence<TevUnicodeString>(table, TableProperty::kColumnIds).IsEmpty() &&
+           !ReadSequence<int>(table, TableProperty::kRowIds).IsEmpty();
+}
+
 }  // namespace
 
 // The list of tables
@@ -181,12 +188,27 @@ bool HasLostTables(const TevIReportRep_var& rep) {
     const Attribute tables(rep, kTables);
     if (!properties || !tables) return false;
     const int listed = tables.Size();
+    const auto stored = ReadProperty<int>(properties, kTableCount);
     const int counted = CountedTables(properties, listed);
     // Counted from here on when the document had no count, or one that fell behind the list.
-    if (ReadProperty<int>(properties, kTableCount) != counted) {
-        Check(SUCCEEDED(WriteProperty(properties, kTableCount, counted)));
-    }
-    return counted > listed;
+    if (stored != counted) Check(SUCCEEDED(WriteProperty(properties, kTableCount, counted)));
+    if (counted > listed) return true;
+    // Before an older document's first count, only a deletion can have taken its first table out of the list.
+    return !stored && listed > 0 && WasMadeToFollow(PropertiesOf(tables.Feature(1)));
+}
+
+void KeepAFirstTable(const TevIReportRep_var& rep) {
+    const Attribute tables(rep, kTables);
+    if (!tables || tables.Size() == 0) return;
+    const TevIReportTable_var front = tables.Feature(1);
+    const auto properties = PropertiesOf(front);
+    if (!WasMadeToFollow(properties)) return;
+    ColumnIds ids;
+    bool stored = false;
+    if (FAILED(ReadLocalColumnIds(front, ids, stored))) return;
+    if (!Check(SUCCEEDED(WriteSequence(properties, TableProperty::kColumnIds, ids)))) return;
+    // The items before its range have no row until a build gives them one.
+    SpoilStamp(FatherOf(rep));
 }
 
 // What the first table stores

@@ -6,8 +6,13 @@
 
 /// Whether a table has left the representation's list otherwise than by RemoveReportTable: deleted while its
 /// report did not listen. A document without a count of its tables, or whose count fell behind the list, is counted
-/// from the list as it stands.
+/// from the list as it stands; one without a count has lost its first table when the table in front was made to
+/// follow another.
 bool HasLostTables(const TevIReportRep_var& rep);
+
+/// Where the first table has left the list in a way that nothing tells, the table now in front takes the ids of
+/// its columns as the report's, and the report reads as out of date until a build has listed every item.
+void KeepAFirstTable(const TevIReportRep_var& rep);
 
 class TevEReportRep final : public TevExtension<TevEReportRep, TevIReportRep> {
 public:

@@ -57,15 +57,18 @@ TevIReports_var HolderOf(const TevISpecObject_var& report) {
 }  // namespace
 
 HRESULT TevEReportRepSubscriber::Subscribe() {
-    if (IsSubscribed()) return S_OK;
     const auto rep = RepOf(this);
     if (!rep) return S_OK;
-    // Nobody listened since the document was opened, or while a build had stopped listening.
-    if (HasLostTables(rep)) {
-        OnDeleted();
-        return S_OK;
+    if (!IsSubscribed()) {
+        // Nobody listened since the document was opened, or while a build had stopped listening.
+        if (HasLostTables(rep)) {
+            OnDeleted();
+            return S_OK;
+        }
+        Listen(ListAccess::ItemsOf(rep->GetReportTables()));
     }
-    Listen(ListAccess::ItemsOf(rep->GetReportTables()));
+    // Also while listening: a program may take the first table out of the list.
+    KeepAFirstTable(rep);
     return S_OK;
 }
 
