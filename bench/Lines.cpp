@@ -1,7 +1,10 @@
 // How long the library takes on bills of material of many lines, when they change as a drafter changes them.
 #include "Cases.h"
 #include "Scenes.h"
+#include "TevIBalloonsRep.h"
+#include "TevIDftGenBalloonsFactory.h"
 #include "TevIReportRep.h"
+#include "scene/GeneratedViews.h"
 #include "support/SplitTable.h"
 
 namespace bench {
@@ -38,15 +41,23 @@ void SwitchLevels(benchmark::State& state, bool flat) {
 /// What becomes of the line of a removed product, by the number that the representation stores.
 enum class Deleted { Blank = 0, Remove = 1, Strike = 2, DoNotDisplay = 3 };
 
-/// A bill of material of distinct parts, one in ten of which has just been taken out of the assembly.
+/// Instances of each part in a bill of material whose instances have their balloons.
+constexpr int kBallooned = 10;
+
+/// A bill of material of distinct parts, one in ten of which has just been taken out of the assembly; with
+/// `ballooned`, each part has ten instances, and each instance its generated balloon.
 class Removal {
 public:
-    Removal(int lines, Deleted deleted) : assembly_(DistinctParts(lines)), deleted_(deleted) {
+    Removal(int lines, Deleted deleted, bool ballooned = false)
+        : assembly_(ballooned ? LargeAssembly(lines, {.instancesPerPart = kBallooned}) : DistinctParts(lines)),
+          deleted_(deleted),
+          ballooned_(ballooned) {
         const TevIReport_var report = bom_;
         TevIReportRep_var rep;
         Require(
             report->GetReportRep(rep) == S_OK && rep->SetDeletedProductsOption(static_cast<int>(deleted)) == S_OK,
             "The option for removed products cannot be set");
+        if (ballooned) Balloon();
         for (int part = 0; part < assembly_.PartCount(); ++part) {
             if (!IsRemoved(part)) continue;
             for (const auto& instance : assembly_.instances[part]) instance.Remove();
@@ -73,18 +84,63 @@ public:
         const scene::Table table = drawing_.Tables().front();
         Require(ItemRows(table) == expected, "The lines left after the removal are wrong");
         Require(table.StruckRows() == struck, "The wrong rows are struck through");
+        if (ballooned_) CheckBalloons(static_cast<int>(expected.size()));
     }
 
 private:
+    void Balloon() const {
+        int shown = 0;
+        for (const auto& leaf : assembly_.root.Leaves()) {
+            constexpr int kPerRow = 317;
+            const auto [row, column] = std::div(shown++, kPerRow);
+            view_.Show(leaf, scene::Rectangle({10.0 * column, 10.0 * row}, {10.0 * column + 8, 10.0 * row + 8}));
+        }
+        TevListValTevBaseUnknown_var made;
+        const unsigned char perInstance = 0, no = 0;
+        Require(TevIDftPublicGenBalloonsFactory_var(view_.Object())
+                        ->GenerateBalloons(bom_, perInstance, 1, no, no, no, made) == S_OK,
+                "The generation failed");
+    }
+
+    /// Requires "?" on the balloon of each removed instance, each item's number on those of its instances, and
+    /// the set to keep only those.
+    void CheckBalloons(int items) const {
+        std::vector<int> numbers;
+        int lost = 0;
+        for (const auto& balloon : view_.Balloons()) {
+            const std::string text = balloon.Text();
+            if (text == "?") {
+                ++lost;
+            } else {
+                numbers.push_back(std::stoi(text));
+            }
+        }
+        std::ranges::sort(numbers);
+        std::vector<int> all;
+        for (int item = 1; item <= items; ++item) all.insert(all.end(), kBallooned, item);
+        Require(lost == (assembly_.PartCount() - items) * kBallooned && numbers == all,
+                "A balloon does not show its item");
+        const TevIBalloonsRep_var set = TevIReport_var(bom_)->GetListBalloonsRep().CurrentItem();
+        Require(set->GetListBalloonLines().Size() == items * kBallooned,
+                "The lost balloons are still in their set");
+    }
+
     const LargeAssembly assembly_;
     const Deleted deleted_;
+    const bool ballooned_;
     const scene::Drawing drawing_;
     const TevIDftGenBOM_var bom_ = CreateBom(drawing_, assembly_.root);
+    const scene::GeneratedView view_{drawing_.Sheets().front().AddView("Front")};
 };
 
 /// The first build after the removal, in a fresh drawing each time.
 void RemoveTenth(benchmark::State& state, Deleted deleted) {
     TimeOnFreshScenes<Removal>(state, &Removal::Build, Lines(state), deleted)->Check();
+}
+
+/// The same with the line taken out, on ten instances of each part, each with its balloon.
+void RemoveTenthBallooned(benchmark::State& state) {
+    TimeOnFreshScenes<Removal>(state, &Removal::Build, Lines(state), Deleted::Remove, true)->Check();
 }
 
 /// Builds again while the lines of the removed products stay struck through.
@@ -187,6 +243,7 @@ void RegisterLineCases() {
         SmallAndLarge(
             benchmark::RegisterBenchmark(("RemoveTenth/" + std::string(name)).c_str(), RemoveTenth, deleted));
     }
+    SmallAndLarge(benchmark::RegisterBenchmark("RemoveTenth/Balloons", RemoveTenthBallooned));
     SmallAndLarge(benchmark::RegisterBenchmark("RebuildStruck", RebuildStruck));
     SmallAndLarge(benchmark::RegisterBenchmark("Split", Split));
     SmallAndLarge(benchmark::RegisterBenchmark("RebuildSplit", RebuildSplit));

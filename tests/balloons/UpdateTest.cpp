@@ -119,6 +119,25 @@ TEST_F(Updating, BalloonsOfASubAssemblysViewWaitWhileItIsNotLoaded) {
     EXPECT_EQ(Rep()->GetListBalloonLines().Size(), 2);
 }
 
+TEST_F(Updating, TheBalloonOfAGonePartIsLostWhileASubAssemblyIsNotLoaded) {
+    const Product drive = Assembly("Drive", {{Part("Shaft"), 1}, {Part("Gear"), 1}});
+    Draw(Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {drive, 1}}));
+    Generate();
+    ASSERT_THAT(Texts(), ElementsAre("1", "2", "3", "4"));
+
+    drive.Unload();
+    root.Remove("Housing");
+    drawing.Update();
+    TakeFailedChecks();
+    EXPECT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("Item|Name", "1|Bolt", "2|Shaft", "3|Gear"));
+    EXPECT_THAT(Texts(), ElementsAre("?", "1", "2", "3")) << "1 is the bolts' number now";
+    EXPECT_EQ(Rep()->GetListBalloonLines().Size(), 3);
+
+    drive.Unload(false);
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(Balloons(), ElementsAre("gone=?", "Bolt=1", "Shaft=2", "Gear=3"));
+}
+
 TEST_F(Updating, ABalloonFollowsItsInstanceToAnotherLineWhateverBecomesOfTheOldOne) {
     for (const char* option : {"Blank", "Remove", "Strike", "DoNotDisplay"}) {
         Draw(Assembly("Gearbox", {{cover, 1}, {Part("Nut"), 1}, {bolt, 1}}), {{"DeletedProducts", option}});

@@ -1,7 +1,9 @@
 // The lines of a report: editing them, and finding the one that a balloon shows.
 #include "TevDftReportServices.h"
 #include "TevIReports.h"
+#include "drafting/TevGenBOM.h"
 #include "report/Gearbox.h"
+#include "scene/DesignTables.h"
 #include "support/SplitTable.h"
 
 using namespace testing;
@@ -353,21 +355,41 @@ TEST_F(BillOfMaterial, AFreeBalloonWhoseLineIsTakenOutShowsThatItIsLostUntilALin
     EXPECT_EQ(onBolt.Text(), "Bolt M6");
 }
 
-TEST_F(Lines, AProvisionalNumberFailsTheBuildOnlyInAFreeBalloonAndLeavesTheTableRight) {
+TEST_F(BillOfMaterial, AFreeBalloonThatShowsAValueOfNoBillOfMaterialIsPassedOver) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    const scene::DesignTable bolts{{{"Size", "Length"}, {"M6", "20"}}};
+    const auto onBolt = drawing.MainView().AddBalloon(FirstBolt());
+    onBolt.Link(bolts.Parameter("Length"));
+    const std::string length = onBolt.Text();
+    const auto onHousing = AddBalloon(drawing, bom, gearbox.Leaves().front(), {"ItemNumber"});
+    const auto onCover = AddBalloon(drawing, bom, gearbox.Leaves().back(), {"ItemNumber"});
+
+    gearbox.Remove("Housing");
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Bolt M6|4", "2|Cover|1"));
+    EXPECT_EQ(onHousing.Text(), "?");
+    EXPECT_EQ(onCover.Text(), "2");
+    EXPECT_EQ(onBolt.Text(), length);
+    EXPECT_TRUE(IsUpToDate(bom));
+
+    EXPECT_EQ(TevIDftGenBOM_var(bom.Object())->SetBOMType(0), S_OK);
+    EXPECT_TRUE(IsUpToDate(bom));
+    EXPECT_EQ(onBolt.Text(), length);
+}
+
+// The number was handed out for a product that had no line yet: no line owns it, as no line owns a design
+// table's value.
+TEST_F(Lines, AFreeBalloonOfAProvisionalNumberStopsNoBuildAndLeavesTheTableRight) {
     const Bom bom = InsertBom(gearbox);
     const auto seal = gearbox.Occurrence({gearbox.Add(Part("Seal"))});
     const auto provisional = ParametersOf(bom, seal, {"ItemNumber"})[1];
     const auto balloon = drawing.MainView().AddBalloon(seal);
     balloon.Link(provisional);
 
-    EXPECT_TRUE(Refused(Build(bom), E_UNEXPECTED));
-    EXPECT_EQ(ItemRows(bom).back(), "4|Seal|1");
-    EXPECT_FALSE(IsUpToDate(bom)) << "the balloon still shows a number that no line owns";
-
-    const TevISpecAttrAccess_var record = drawing.Instantiate("BalloonLine", "DftGenReportBalloonsCatalog.feat");
-    record->SetSpecObject(record->GetAttrKey("AssociatedBalloonsList"), balloon.Object(), 0, false);
     Update(bom);
-    EXPECT_TRUE(IsUpToDate(bom));
+    EXPECT_EQ(ItemRows(bom).back(), "4|Seal|1");
+    EXPECT_EQ(balloon.Text(), "4");
+    Update(bom);
 }
 
 }  // namespace

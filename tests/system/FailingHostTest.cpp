@@ -1,5 +1,6 @@
 // The host refuses the first of its calls that can fail, then the second, and so on, each time in a fresh scene.
 #include "TevDftReportServices.h"
+#include "TevIBalloonsRep.h"
 #include "TevIDftDesignTableFactory.h"
 #include "TevIReports.h"
 #include "drafting/TevGenBOM.h"
@@ -213,6 +214,63 @@ struct MoreBalloons : Ballooning {
     HRESULT Run() { return Generate(true); }
 };
 
+/// Six parts, each with a generated balloon, and the first and the fourth with one placed by hand as well. The
+/// first two go, and the others move up.
+struct BalloonPass {
+    BalloonPass() {
+        drawing.AddStyle(scene::BomStyle{.columns = {{"ItemNumber", "No"}, {"V_Name", "Name"}}}.With(
+            "DeletedProducts", "Remove"));
+        const double position[2] = {};
+        factory->CreateBOM(position, assembly.Reference(), bom);
+        double x = 0;
+        for (const auto& leaf : assembly.Leaves()) view.Show(leaf, {{scene::ViewPoint{x += 30, 0}}});
+        TevListValTevBaseUnknown_var made;
+        TevIDftPublicGenBalloonsFactory_var(view.Object())
+            ->GenerateBalloons(bom, true, 1, false, false, false, made);
+        for (const int leaf : {0, 3}) {
+            const auto instance = assembly.Leaves()[leaf];
+            TevListValTevUnicodeString ids{"ItemNumber"};
+            TevListValTevIKveParm_var parameters;
+            TevIReport_var(bom)->GetPropertiesParms(instance, ids, parameters, false);
+            view.AddBalloon(instance).Link(parameters[1]);
+        }
+        assembly.Remove("A");
+        assembly.Remove("B");
+    }
+
+    /// Where the host fails, from the first call of this operation on.
+    static constexpr const char* kFirstFaulty = "RemoveRow";
+
+    HRESULT Run() { return bom->Update(); }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& balloon : view.Balloons()) texts.push_back(balloon.Text());
+        return texts;
+    }
+
+    void Check(const Outcome&) const {
+        const std::vector<std::string> right = {"?", "?", "1", "2", "3", "4", "?", "2"};
+        EXPECT_TRUE(!drawing.IsUpToDate() || Texts() == right) << "wrong balloons read as up to date";
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_TRUE(drawing.IsUpToDate());
+        EXPECT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("No|Name", "1|C", "2|D", "3|E", "4|F"));
+        EXPECT_EQ(Texts(), right);
+        EXPECT_EQ(TevIBalloonsRep_var(TevIReport_var(bom)->GetListBalloonsRep().CurrentItem())
+                      ->GetListBalloonLines()
+                      .Size(),
+                  4)
+            << "only the lost balloons leave their set";
+    }
+
+    scene::Product assembly =
+        Assembly("Frame", {{Part("A")}, {Part("B")}, {Part("C")}, {Part("D")}, {Part("E")}, {Part("F")}});
+    scene::Drawing drawing;
+    scene::GeneratedView view{drawing.Sheets().front().AddView("Front")};
+    TevIDftBOMCreationFactory_var factory = drawing.Object();
+    TevIDftGenBOM_var bom;
+};
+
 /// A design table is placed and, with a further line, built.
 struct DesignTable {
     HRESULT Run() {
@@ -241,31 +299,41 @@ class FailingHost : public LibraryTest, public WithParamInterface<int> {
 protected:
     ~FailingHost() override { TevDftReportServices::DrwWriteRenderingStyleToSettings(formerStyle_); }
 
+    enum class Fault { Refuse, Raise };
+
     template <class Scene>
-    void RefuseEachCall() {
+    void RefuseEachCall(Fault fault = Fault::Refuse) {
         TevDftReportServices::DrwWriteRenderingStyleToSettings(kRenderingStyle);
         const int live = scene::LiveComponents();
         bool fired = true;
         for (int call = 1 + GetParam(); fired; call += kShares) {
-            fired = RunRefusing<Scene>(call);
+            fired = RunRefusing<Scene>(call, fault);
             ASSERT_EQ(scene::LiveComponents(), live) << "a leak after call " << call;
         }
     }
 
 private:
-    /// False when the run makes fewer calls.
+    /// False when the run makes fewer calls. Calls count from the scene's first faulty operation, if it names one.
     template <class Scene>
-    bool RunRefusing(int call) {
+    bool RunRefusing(int call, Fault fault) {
         Scene scene;
         std::string operation;
         Outcome outcome{call};
+        std::string_view firstFaulty;
+        if constexpr (requires { Scene::kFirstFaulty; }) firstFaulty = Scene::kFirstFaulty;
+        bool counting = firstFaulty.empty();
         try {
-            const scene::ScopedFaults faults([&operation, left = call](std::string_view called) mutable {
-                if (--left == 0) operation = called;
-                return left == 0;
+            const scene::ScopedFaults faults([&, left = call](std::string_view called) mutable {
+                counting = counting || called == firstFaulty;
+                if (!counting || --left != 0) return false;
+                operation = called;
+                if (fault == Fault::Raise) throw TevError("The host is busy");
+                return true;
             });
             outcome.succeeded = SUCCEEDED(scene.Run());
         } catch (const TevNullHandleError&) {
+        } catch (const TevError&) {
+            if (fault != Fault::Raise) throw;
         }
         const auto failedChecks = TakeFailedChecks();
         outcome.noticed = !outcome.succeeded || !failedChecks.empty();
@@ -288,6 +356,10 @@ TEST_P(FailingHost, ReplacingSomeInstancesOfAPartThatStays) { RefuseEachCall<Par
 TEST_P(FailingHost, GeneratingBalloonsAfresh) { RefuseEachCall<NewBalloons>(); }
 TEST_P(FailingHost, CompletingBalloons) { RefuseEachCall<MoreBalloons>(); }
 TEST_P(FailingHost, PlacingAndBuildingADesignTable) { RefuseEachCall<DesignTable>(); }
+TEST_P(FailingHost, BringingBalloonsInLineWithRemovedParts) { RefuseEachCall<BalloonPass>(); }
+TEST_P(FailingHost, BringingBalloonsInLineWithRemovedPartsThroughAnError) {
+    RefuseEachCall<BalloonPass>(Fault::Raise);
+}
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailingHost, Range(0, kShares));
 

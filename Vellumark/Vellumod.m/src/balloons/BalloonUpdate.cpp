@@ -21,10 +21,7 @@ void Write(const BalloonRecord& record, const TevUnicodeString& text) {
 
 }  // namespace
 
-void MarkLost(const TevIBalloonsRep_var& rep, const BalloonRecord& record) {
-    ShowLost(record.balloon);
-    rep->RemoveBalloonLine(record.line);
-}
+bool MarkLost(const BalloonRecord& record) { return SUCCEEDED(ShowLost(record.balloon)); }
 
 BalloonUpdate::BalloonUpdate(TevIBalloonsRep_var rep, TevIReport_var bom, const ReportSettings& settings,
                              const SettingsHistory& history, Options options)
@@ -54,11 +51,7 @@ void BalloonUpdate::Refresh(const BalloonRecord& record) {
 /// After a build that passed over something, the instance may still get its line: its balloon then keeps its
 /// record, which the next update binds again or drops.
 void BalloonUpdate::Lose(const BalloonRecord& record) {
-    if (options_.linesMayBeMissing) {
-        ShowLost(record.balloon);
-    } else {
-        MarkLost(rep_, record);
-    }
+    if (MarkLost(record) && !options_.linesMayBeMissing) lost_.push_back(record.line);
 }
 
 void BalloonUpdate::FollowLine(const BalloonRecord& record, const BalloonItem& item) {

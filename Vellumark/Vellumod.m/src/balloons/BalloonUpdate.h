@@ -1,12 +1,14 @@
 // One update of a set of balloons against its bill of material.
 #pragma once
 
+#include <vector>
+
 #include "TevIBalloonsRep.h"
 #include "balloons/BalloonLinker.h"
 #include "balloons/UnlistedLabels.h"
 
-/// The balloon stays in its view as "?", and its line leaves the set.
-void MarkLost(const TevIBalloonsRep_var& rep, const BalloonRecord& record);
+/// The balloon stays in its view as "?". True when it shows it: its line may then leave the set, and not before.
+bool MarkLost(const BalloonRecord& record);
 
 /// A balloon is listed (it shows a value of its product's line), a phantom's (it shows a label after the last
 /// item), or lost.
@@ -25,6 +27,9 @@ public:
 
     /// The record's balloon and instance exist.
     void Refresh(const BalloonRecord& record);
+
+    /// The lines of the balloons that it marked lost, which leave the set.
+    const std::vector<TevIBalloonLine_var>& Lost() const { return lost_; }
 
 private:
     void Lose(const BalloonRecord& record);
@@ -49,4 +54,5 @@ private:
     ItemFinder items_;
     BalloonLinker linker_;
     std::optional<UnlistedLabels> labels_;
+    std::vector<TevIBalloonLine_var> lost_;
 };

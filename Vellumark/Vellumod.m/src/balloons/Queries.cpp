@@ -26,8 +26,8 @@ HRESULT ResolveProperty(const TevIReport_var& report, TevUnicodeString& property
 }
 
 BalloonRecord::BalloonRecord(const TevIBalloonLine_var& balloonLine) : line(balloonLine) {
-    line->GetBalloon(balloon);
-    line->GetInstance(instance);
-    line->GetReportLine(reportLine);
-    line->IsForPhantomProduct(phantomMark);
+    // A line whose balloon was deleted answers E_FAIL, without a failed check.
+    const HRESULT balloonRead = line->GetBalloon(balloon);
+    readable = (SUCCEEDED(balloonRead) || balloonRead == E_FAIL) && SUCCEEDED(line->GetInstance(instance)) &&
+               SUCCEEDED(line->GetReportLine(reportLine)) && SUCCEEDED(line->IsForPhantomProduct(phantomMark));
 }

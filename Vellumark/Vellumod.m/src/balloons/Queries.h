@@ -21,7 +21,7 @@ bool IsBillOfMaterial(const TevIReport_var& report);
 /// An empty property becomes that of the report's first column.
 HRESULT ResolveProperty(const TevIReport_var& report, TevUnicodeString& property);
 
-/// What a balloon line ties together. Each handle is null when its object is gone.
+/// What a balloon line ties together. Each handle is null when its object is gone, or when it could not be read.
 struct BalloonRecord {
     explicit BalloonRecord(const TevIBalloonLine_var& balloonLine);
 
@@ -30,4 +30,6 @@ struct BalloonRecord {
     TevIDftLinkableObject_var instance;
     TevIReportLine_var reportLine;
     bool phantomMark = false;
+    /// False when the host refused a read: the null handles then tell nothing of what is gone.
+    bool readable = true;
 };

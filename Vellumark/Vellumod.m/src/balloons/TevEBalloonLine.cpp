@@ -71,7 +71,10 @@ HRESULT TevEBalloonLine::GetReportLine(TevIReportLine_var& line) {
     line = nullptr;
     const Attribute reportLine(this, kReportLine);
     TEV_REQUIRE_HANDLE(reportLine, E_UNEXPECTED);
-    line = reportLine.Feature();
+    const TevISpecObject_var held = reportLine.Feature();
+    line = held;
+    // A line that is stored but does not answer is not a phantom's missing one.
+    if (held) TEV_REQUIRE_HANDLE(line, E_UNEXPECTED);
     return S_OK;
 }
 

@@ -8,6 +8,7 @@
 #include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/Properties.h"
+#include "base/ScopeGuard.h"
 #include "product/TevEngineering.h"
 
 namespace {
@@ -19,6 +20,17 @@ constexpr TextOption kProperty{"AttrInBalloon"};
 /// Kept with the set, so that a reopened one goes on showing what its balloons were made to show.
 constexpr ShortOption kGenerationOption{
     .name = "GenerationOption", .highest = std::numeric_limits<unsigned char>::max(), .storesZero = true};
+
+/// Appends a line to the list once more after the host refused it or raised an error, which it logs.
+void PutBack(const Attribute& lines, const TevBaseUnknown_var& line) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            if (Check(SUCCEEDED(lines.Put(line)))) return;
+        } catch (const TevError& error) {
+            FailCheck(error.what());
+        }
+    }
+}
 
 }  // namespace
 
@@ -235,21 +247,46 @@ HRESULT TevEBalloonsRep::LinkBalloon(const TevIDftLinkableObject_var& instance, 
     return BalloonLinker(items, options.property, options.ownValues).Link(record, item);
 }
 
-/// Answers the records that still have their balloon and their instance. An instance that is only out of reach
-/// reads as gone too: its balloon is then kept for when it is back.
-std::vector<BalloonRecord> TevEBalloonsRep::DropDeadLines(bool instancesMayBeOutOfReach) {
+/// Answers the records that still have their balloon and their instance, and notes the lines to take out. An
+/// instance that is only out of reach reads as gone too: its balloon then waits for it, unless the build has
+/// taken out its line, whose number is another item's by now.
+std::vector<BalloonRecord> TevEBalloonsRep::DropDeadLines(const TevIReport_var& report,
+                                                          bool instancesMayBeOutOfReach, Leaving& leaving) {
     std::vector<BalloonRecord> living;
     for (const auto& line : Each<TevIBalloonLine>(GetListBalloonLines())) {
         const BalloonRecord record(line);
+        // A read that the host refused tells nothing of what is gone; the failed check calls for another build.
+        if (!Check(record.readable)) continue;
         if (!record.balloon) {
-            RemoveBalloonLine(line);
-        } else if (!record.instance) {
-            if (!instancesMayBeOutOfReach) MarkLost(this, record);
-        } else {
+            leaving.insert(line);
+        } else if (record.instance) {
             living.push_back(record);
+        } else if (!instancesMayBeOutOfReach || (record.reportLine && FatherOf(record.reportLine) != report)) {
+            if (MarkLost(record)) leaving.insert(line);
         }
     }
     return living;
+}
+
+/// The host's list changes cheaply only at its end, so all that follows the first line to go is taken off and
+/// what stays is put back in its order.
+void TevEBalloonsRep::TakeOut(const Leaving& leaving) {
+    if (leaving.empty()) return;
+    const Attribute lines(this, kLines);
+    if (!CheckHandle(lines)) return;
+    const TevListValTevBaseUnknown_var listed = lines.Features();
+    int first = 1;
+    while (first <= listed.Size() && !leaving.contains(listed[first])) ++first;
+
+    std::vector<TevBaseUnknown_var> staying;
+    // Also after a refusal or an error: a line that stays out of its set leaves its balloon to nobody for good.
+    const ScopeGuard putBack([&lines, &staying] {
+        for (auto line = staying.rbegin(); line != staying.rend(); ++line) PutBack(lines, *line);
+    });
+    for (int position = listed.Size(); position >= first; --position) {
+        if (!Check(SUCCEEDED(lines.RemoveAt(position)))) return;
+        if (!leaving.contains(listed[position])) staying.push_back(listed[position]);
+    }
 }
 
 HRESULT TevEBalloonsRep::Update() {
@@ -259,7 +296,9 @@ HRESULT TevEBalloonsRep::Update() {
     // The root product that is not loaded, or a part of it that the last build could not read.
     bool productLoaded = true;
     if (const TevIDftBOM_var bom = report) bom->IsPointedRootProductLoaded(productLoaded);
-    const std::vector<BalloonRecord> records = DropDeadLines(!productLoaded || buildFailed);
+    Leaving leaving;
+    const ScopeGuard takeOut([this, &leaving] { TakeOut(leaving); });
+    const std::vector<BalloonRecord> records = DropDeadLines(report, !productLoaded || buildFailed, leaving);
     TEV_RETURN_IF_FAILED(found);
     if (!IsBillOfMaterial(report)) return S_OK;
 
@@ -273,5 +312,6 @@ HRESULT TevEBalloonsRep::Update() {
 
     BalloonUpdate update(this, report, now, history_, options);
     for (const BalloonRecord& record : records) update.Refresh(record);
+    leaving.insert(update.Lost().begin(), update.Lost().end());
     return S_OK;
 }

@@ -1,6 +1,8 @@
 // The balloons that were generated around one view for one bill of material.
 #pragma once
 
+#include <unordered_set>
+
 #include "TevExtension.h"
 #include "TevIBalloonsRep.h"
 #include "balloons/BalloonUpdate.h"
@@ -44,7 +46,10 @@ private:
     HRESULT ReadSettings(ReportSettings& settings);
     HRESULT ReadOptions(const TevIReport_var& report, BalloonUpdate::Options& options);
     OwnValues OwnValuesAsked();
-    std::vector<BalloonRecord> DropDeadLines(bool instancesMayBeOutOfReach);
+    using Leaving = std::unordered_set<TevBaseUnknown_var>;
+    std::vector<BalloonRecord> DropDeadLines(const TevIReport_var& report, bool instancesMayBeOutOfReach,
+                                             Leaving& leaving);
+    void TakeOut(const Leaving& leaving);
     TevIPrdObject_var FindReportedProduct(const TevIDftLinkableObject_var& instance) const;
 
     int lastBalloonNumber_ = 0;

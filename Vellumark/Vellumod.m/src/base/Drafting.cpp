@@ -3,6 +3,7 @@
 
 #include "TevIBalloonLine.h"
 #include "base/Lists.h"
+#include "base/ScopeGuard.h"
 
 TevIDrwTable_var DrawingTableOf(const TevIReportTable_var& table, SourceLine where) {
     TevIDrwTableModel_var model;
@@ -27,8 +28,9 @@ TevListValTevIKveParm_var LinkedParameters(const TevIDrwParmLinks_var& text) {
     for (const TevIDrwParmLink_var& link : text->GetLinks()) {
         TevIKveParm_var parameter;
         int state = TevIDrwParmLink::kUnknown;
-        const bool resolved = link->GetParameter(parameter, state) == S_OK && state == TevIDrwParmLink::kResolved;
-        if (resolved && !parameters.Contains(parameter)) parameters.Append(parameter);
+        // A link that the host does not read is no broken one.
+        if (!Check(SUCCEEDED(link->GetParameter(parameter, state)))) continue;
+        if (state == TevIDrwParmLink::kResolved && !parameters.Contains(parameter)) parameters.Append(parameter);
     }
     return parameters;
 }
@@ -39,11 +41,19 @@ HRESULT ShowInBalloon(const TevIDftBalloon_var& balloon, const TevIKveParm_var& 
     TEV_REQUIRE_HANDLE(text, E_UNEXPECTED);
     const TevIDrwParmLinksMediator_var links = balloon;
     TEV_REQUIRE_HANDLE(links, E_UNEXPECTED);
+    TevUnicodeString shown;
+    TEV_REQUIRE_SUCCEEDED(balloon->GetText(shown), E_UNEXPECTED);
 
-    balloon->SetText("");
-    if (former) links->RemoveParmLink(former);
-    links->UpdateParmLinks();
+    // A relink that cannot finish leaves the balloon as it was and linked as before, for the next build to try.
+    ScopeGuard restore([&] {
+        if (former) text->SetParameter(former);
+        if (!former || shown != former->GetValueText()) balloon->SetText(shown);
+    });
+    TEV_REQUIRE_SUCCEEDED(balloon->SetText(""), E_UNEXPECTED);
+    if (former) TEV_REQUIRE_SUCCEEDED(links->RemoveParmLink(former), E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(links->UpdateParmLinks(), E_UNEXPECTED);
     TEV_REQUIRE_SUCCEEDED(text->SetParameter(parameter), E_UNEXPECTED);
+    restore.Dismiss();
     return S_OK;
 }
 

@@ -56,7 +56,7 @@ TevListValTevBaseUnknown_var BalloonsOf(const TevISpecObject_var& holder) {
     TevListValTevBaseUnknown_var balloons;
     if (TevIDrawing_var drawing = holder) {
         TevEReportBuild::GetComponentsFromDocument(drawing, balloons);
-    } else if (TevIMBDView_var(holder)) {
+    } else if (CheckHandle(TevIMBDView_var(holder))) {
         for (const auto& elements : All<TevIViewElements>(holder->ListComponents())) {
             TevListValTevISpecObject_var shown;
             if (elements) Check(SUCCEEDED(elements->ListElements(IID_TevIDftBalloon, shown)));
@@ -75,7 +75,9 @@ FreeBalloons::Lines FreeBalloons::LinesOf(const TevIReport_var& report) {
 
 HRESULT FreeBalloons::Relink() {
     // A report that no document holds any longer, as once its last table is gone, shows no balloon.
-    const TevISpecObject_var holder = FatherOf(report_);
+    const TevISpecObject_var feature = report_;
+    TEV_REQUIRE_HANDLE(feature, S_FALSE);
+    const TevISpecObject_var holder = FatherOf(feature);
     if (!holder) return S_OK;
     TevListValTevBaseUnknown_var reports;
     if (const TevIReports_var list = holder) list->ListReports(reports);
@@ -94,8 +96,10 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
     const TevListValTevIKveParm_var shown = LinkedParameters(text);
     if (shown.Size() != 1) return S_FALSE;
 
+    // A value that no report line holds, such as a design table's, is none of a bill of material's to follow.
+    // The late type tells, where a cast that the host refuses would read as another owner.
     const TevISpecObject_var owner = TevKve_GetFather(shown[1]);
-    TEV_REQUIRE_HANDLE(owner, E_UNEXPECTED);
+    if (!owner || !owner->GetImpl()->IsAKindOf("ReportLine")) return S_FALSE;
     const TevIReportLine_var formerLine = owner;
     TEV_REQUIRE_HANDLE(formerLine, S_FALSE);
     // Another report's balloon stays its own, also once its line was taken out of that report. A line that no

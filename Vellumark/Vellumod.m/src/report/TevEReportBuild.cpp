@@ -54,12 +54,17 @@ HRESULT BuildLines(const TevIReport_var& report, const TevIDftBOM_var& bom, cons
 
 /// Balloons link their texts to the lines, but only the sets of generated ones know which line has gone, or now
 /// stands for another instance; those placed by hand are found from the instance at the end of their leader.
+/// S_FALSE when it passed over a balloon that it could not read or write, which the next build must bring in
+/// line: a set's update answers success whatever it skipped.
 HRESULT BringBalloonsInLine(const TevIReport_var& report, FreeBalloons::Lines heldBefore) {
-    // A report that never had balloons has no list of their sets either.
-    if (const Attribute sets(report, Stored::kBalloonSets); sets) {
+    const CheckWatch checks;
+    // A report that never had balloons has no list of their sets either; one that the host keeps from reading
+    // has not said so.
+    if (const Attribute sets(report, Stored::kBalloonSets); CheckHandle(sets.Access()) && sets) {
         for (const auto& balloons : Each<TevIBalloonsRep>(sets.Features())) balloons->Update();
     }
-    return FreeBalloons(report, std::move(heldBefore)).Relink();
+    TEV_RETURN_IF_FAILED(FreeBalloons(report, std::move(heldBefore)).Relink());
+    return checks.AllHeld() ? S_OK : S_FALSE;
 }
 
 /// S_FALSE for a report without tables.
@@ -151,12 +156,13 @@ HRESULT TevEReportBuild::BuildReport(TevIReport_var report, int mode) {
     // Also after a failure, which may come once lines were taken out and the others renumbered; the balloons
     // then learn that some instances may still be owed their lines.
     if (built != S_OK) SpoilStamp(report);
-    TEV_RETURN_IF_FAILED(BringBalloonsInLine(report, std::move(heldBefore)));
+    const HRESULT inLine = BringBalloonsInLine(report, std::move(heldBefore));
+    TEV_RETURN_IF_FAILED(inLine);
     TEV_RETURN_IF_FAILED(built);
     TevIReportRep_var rep;
     TEV_RETURN_IF_FAILED(report->GetReportRep(rep));
     rep->SetType(0);
-    if (built == S_OK) leaveOutOfDate.Dismiss();
+    if (built == S_OK && inLine == S_OK) leaveOutOfDate.Dismiss();
     return S_OK;
 }
 
