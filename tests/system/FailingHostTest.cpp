@@ -1,4 +1,6 @@
 // The host refuses the first of its calls that can fail, then the second, and so on, each time in a fresh scene.
+#include <functional>
+
 #include "TevDftReportServices.h"
 #include "TevIBalloonsRep.h"
 #include "TevIDftDesignTableFactory.h"
@@ -362,5 +364,157 @@ TEST_P(FailingHost, BringingBalloonsInLineWithRemovedPartsThroughAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailingHost, Range(0, kShares));
+
+}  // namespace
+
+// The tables' hooks: the host refuses, or raises at, each call of a drafter's edit in turn, those of the hook that
+// the edit calls included. However the edit ended, a reopening, a new part and an update show what they show
+// where nothing failed.
+namespace {
+
+/// A drafter's edit of the sheet; false where the host's editor did not let it happen.
+struct HookEdit {
+    const char* story;
+    int table;
+    std::function<bool(const scene::Table&)> edit;
+    bool allowed = true;  ///< Where nothing fails.
+};
+
+/// Six parts, continued from D in a second table, with a row of the drafter's after C.
+struct ContinuedTable {
+    ContinuedTable() {
+        scene::BomStyle style{.columns = {{"ItemNumber", "ItemNumber"}, {"V_Name", "V_Name"}}};
+        drawing.AddStyle(style.With("DeletedProducts", "Remove"));
+        EXPECT_EQ(factory->CreateBOM(kPosition, parts.Reference(), bom), S_OK);
+        SplitTable(Bom(bom).ReportTables().at(0), 4);
+        Table(1).InsertRow(5, {"note"});
+    }
+
+    scene::Table Table(int number) const { return Bom(bom).Table(number); }
+
+    /// The size of a table and the widths that the report keeps: what changes when an edit happens.
+    std::string Shape(int table) const {
+        TevRawColldouble widths;
+        Bom(bom).Report()->GetWidths(widths);
+        std::string shape =
+            std::to_string(Table(table).RowCount()) + "x" + std::to_string(Table(table).ColumnCount());
+        for (const double width : widths) shape += " " + std::to_string(width);
+        return shape;
+    }
+
+    /// The reopening, the new part and the update, with each table's rows and widths.
+    std::string UpdateAfterAReopening() {
+        drawing.Reopen();
+        parts.Add(Part("G"));
+        EXPECT_EQ(bom->Update(), S_OK);
+        EXPECT_TRUE(drawing.IsUpToDate());
+        std::string sheet;
+        for (const auto& table : drawing.Tables()) {
+            sheet += "\n";
+            for (const std::string& row : table.Rows()) sheet += row + ", ";
+            for (const double width : table.Widths()) sheet += std::to_string(width) + " ";
+        }
+        return sheet;
+    }
+
+    scene::Product parts =
+        Assembly("Gearbox", {{Part("A")}, {Part("B")}, {Part("C")}, {Part("D")}, {Part("E")}, {Part("F")}});
+    scene::Drawing drawing;
+    TevIDftBOMCreationFactory_var factory = drawing.Object();
+    TevIDftGenBOM_var bom;
+};
+
+class FailingHostInHooks : public LibraryTest, public WithParamInterface<int> {
+protected:
+    void FailEachCallOf(const HookEdit& hook) {
+        const std::string unedited = Faultless(hook, false);
+        // What the editor should not let happen is left as if it had not happened, should it happen all the same.
+        const std::string edited = hook.allowed ? Faultless(hook, true) : unedited;
+        ASSERT_NE(edited == unedited, hook.allowed);
+        const int live = scene::LiveComponents();
+        for (const bool raise : {false, true}) {
+            bool fired = true;
+            for (int call = 1 + GetParam(); fired; call += kShares) {
+                SCOPED_TRACE(testing::Message()
+                             << hook.story << (raise ? ", raising at call " : ", refusing call ") << call);
+                fired = RunFailing(hook, call, raise, edited, unedited);
+                ASSERT_EQ(scene::LiveComponents(), live) << "a leak";
+            }
+        }
+    }
+
+private:
+    static std::string Faultless(const HookEdit& hook, bool edited) {
+        ContinuedTable scene;
+        if (edited) {
+            EXPECT_TRUE(hook.edit(scene.Table(hook.table)));
+        }
+        return scene.UpdateAfterAReopening();
+    }
+
+    /// False when the edit makes fewer calls.
+    bool RunFailing(const HookEdit& hook, int call, bool raise, const std::string& edited,
+                    const std::string& unedited) {
+        ContinuedTable scene;
+        const scene::Table target = scene.Table(hook.table);
+        const std::string before = scene.Shape(hook.table);
+        std::string operation;
+        {
+            int calls = 0;
+            const scene::ScopedFaults faults([&](std::string_view called) {
+                if (++calls != call) return false;
+                operation = called;
+                return raise ? throw TevError("The host is busy") : true;
+            });
+            try {
+                hook.edit(target);
+            } catch (const TevError&) {
+            }
+        }
+        SCOPED_TRACE(operation);
+        TakeFailedChecks();
+        const bool happened = scene.Shape(hook.table) != before;
+        EXPECT_EQ(scene.UpdateAfterAReopening(), happened ? edited : unedited);
+        TakeFailedChecks();
+        return !operation.empty();
+    }
+};
+
+TEST_P(FailingHostInHooks, InsertingARowInTheFirstTable) {
+    FailEachCallOf(
+        {"a row inserted before B", 1, [](const scene::Table& table) { return table.InsertRow(3, {"total"}); }});
+}
+
+TEST_P(FailingHostInHooks, InsertingARowInTheContinuedTable) {
+    FailEachCallOf(
+        {"a row inserted before E", 2, [](const scene::Table& table) { return table.InsertRow(3, {"total"}); }});
+}
+
+TEST_P(FailingHostInHooks, RemovingTheDraftersRow) {
+    FailEachCallOf({"the drafter's row removed", 1, [](const scene::Table& table) { return table.RemoveRow(5); }});
+}
+
+TEST_P(FailingHostInHooks, InsertingAColumnInTheFirstTable) {
+    FailEachCallOf({"a column inserted in the first table", 1, [](const scene::Table& table) {
+                        return table.InsertColumn(2, {"Mine", "a", "b", "c"});
+                    }});
+}
+
+TEST_P(FailingHostInHooks, InsertingAColumnInTheContinuedTable) {
+    FailEachCallOf({"a column inserted in the continued table", 2, [](const scene::Table& table) {
+                        return table.InsertColumn(2, {"Yours", "d", "e", "f"});
+                    }});
+}
+
+TEST_P(FailingHostInHooks, TryingToTakeOutAColumnOfTheReport) {
+    FailEachCallOf({"a column of the report taken out", 1,
+                    [](const scene::Table& table) { return table.RemoveColumn(2); }, false});
+}
+
+TEST_P(FailingHostInHooks, ResizingAColumn) {
+    FailEachCallOf({"a column resized", 2, [](const scene::Table& table) { return table.ResizeColumn(2, 45); }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, FailingHostInHooks, Range(0, kShares));
 
 }  // namespace

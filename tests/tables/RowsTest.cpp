@@ -1,4 +1,5 @@
 // The rows, columns and cells of one or several tables follow the report, upright and inverted.
+#include <functional>
 #include <random>
 
 #include "TevEReportBuild.h"
@@ -395,6 +396,98 @@ TEST_P(Tables, AWriteOfTheRowIdsThatTheHostRefusesOrRaisesInAHookLeavesThemAsThe
         }
         TakeFailedChecks();
         EXPECT_EQ(storedIds(), stored);
+    }
+}
+
+TEST_P(Tables, ADraftersEditWhoseIdsTheHostFailedToStoreIsShownByTheNextUpdateAndStaysTheirs) {
+    // Refuses the first call of `operation` once the host's editor has begun `edit`, in the hook that it calls.
+    const auto inHook = [](std::string edit, std::string operation) {
+        return [edit, operation, begun = false, refused = false](std::string_view called) mutable {
+            begun = begun || called == edit;
+            if (!begun || refused || called != operation) return false;
+            refused = true;
+            return true;
+        };
+    };
+    const struct {
+        const char* story;
+        const char* edit;
+        const char* refused;
+        std::function<void()> drafter;
+        const char* withG;  ///< The sheet once a new part G is updated.
+        const char* withoutB;
+        std::pair<int, int> inserted;  ///< The table and the distance of a row that the drafter inserted.
+    } cases[] = {
+        {"a row inserted, the count of the rows refused",
+         "AddRow",
+         "GetSize",
+         [this] { InsertUserRow(2, "total", 1); },
+         "1A total 2B 3C note / 4D 5E 6F 7G",
+         "1A total 2C 3D note / 4E 5F",
+         {1, 2}},
+        {"a row inserted, its write refused",
+         "AddRow",
+         "SetProperty",
+         [this] { InsertUserRow(2, "total", 2); },
+         "1A 2B 3C note / 4D total 5E 6F 7G",
+         "1A 2C 3D note / total 4E 5F",
+         {2, 2}},
+        {"the drafter's row removed, the count of the rows refused",
+         "RemoveRow",
+         "GetSize",
+         [this] { EXPECT_TRUE(bom.Table(1).RemoveRow(RowAt(4, 1))); },
+         "1A 2B 3C / 4D 5E 6F 7G",
+         "1A 2C 3D / 4E 5F",
+         {}},
+        {"a column inserted in the first table, its write refused",
+         "AddColumn",
+         "SetProperty",
+         [this] {
+             InsertUserColumn(2, {"Mine", "a", "b", "c"}, 1);
+         },
+         "1aA 2bB 3cC note / 4D 5E 6F 7G",
+         "1aA 2cC note / 3D 4E 5F",
+         {}},
+        {"a column inserted in the continued table, its write refused",
+         "AddColumn",
+         "SetProperty",
+         [this] {
+             InsertUserColumn(2, {"Yours", "d", "e", "f"}, 2);
+         },
+         "1A 2B 3C note / 4dD 5eE 6fF 7G",
+         "1A 2C note / 3dD 4eE 5fF",
+         {}},
+    };
+    for (const auto& test : cases) {
+        for (const bool addG : {true, false}) {
+            SCOPED_TRACE(testing::Message() << test.story << (addG ? ", then G added" : ", then B taken out"));
+            StartOver();
+            SplitAt({4});
+            InsertUserRow(4, "note", 1);
+            {
+                const scene::ScopedFaults faults(inHook(test.edit, test.refused));
+                test.drafter();
+            }
+            TakeFailedChecks();
+            drawing.Reopen();
+            const auto [table, distance] = test.inserted;
+            if (table != 0) {
+                const TevIAnnTableAppExtension_var editor = ReportTable(table);
+                EXPECT_TRUE(editor->IsRowRemovable(RowAt(distance, table))) << "before any update";
+            }
+
+            if (addG) {
+                AddParts("G");
+                EXPECT_EQ(Sheet(), test.withG);
+            } else {
+                RemoveParts("B");
+                EXPECT_EQ(Sheet(), test.withoutB);
+            }
+            if (table != 0 && addG) {
+                EXPECT_TRUE(bom.Table(table).RemoveRow(RowAt(distance, table)));
+                EXPECT_EQ(Sheet(), "1A 2B 3C note / 4D 5E 6F 7G");
+            }
+        }
     }
 }
 

@@ -31,8 +31,10 @@ HRESULT TableEditor::Open(const TevIReportTable_var& table, const TableEditor* p
 HRESULT TableEditor::ReadRows(bool inverted) {
     int count = 0;
     TEV_REQUIRE_SUCCEEDED(drawn_->GetNbRows(count), E_UNEXPECTED);
-    TEV_RETURN_IF_FAILED(table_->GetRowIDs(rowIds_));
+    bool inStep = true;
+    TEV_RETURN_IF_FAILED(ReadRowIds(table_, rowIds_, inStep));
     TEV_REQUIRE(rowIds_.Size() == count, E_UNEXPECTED);
+    rowsChanged_ = !inStep;
 
     const int titleRow = rowIds_.Locate(kTitleRowId);
     inverted_ = titleRow != 0 && HasItems() ? FirstItemPosition() < titleRow : inverted;
@@ -45,13 +47,10 @@ HRESULT TableEditor::ReadColumns(const TableEditor* previous) {
     int count = 0;
     TEV_REQUIRE_SUCCEEDED(drawn_->GetNbColumns(count), E_UNEXPECTED);
     columnProperty_ = previous ? TableProperty::kLocalColumnIds : TableProperty::kColumnIds;
-    if (previous) {
-        bool stored = false;
-        TEV_RETURN_IF_FAILED(ReadLocalColumnIds(table_, columnIds_, stored));
-        columnsChanged_ = !stored;
-    } else {
-        columnIds_ = ReadSequence<TevUnicodeString>(properties_, columnProperty_);
-    }
+    columnIds_ = ReadSequence<TevUnicodeString>(properties_, columnProperty_);
+    bool stored = true;
+    TEV_RETURN_IF_FAILED(FitColumnIds(table_, 0, columnIds_, stored));
+    columnsChanged_ = !stored;
     TEV_REQUIRE(count >= 1 && columnIds_.Size() == count, E_UNEXPECTED);
     return S_OK;
 }

@@ -25,15 +25,18 @@ struct Columns {
     bool local = false;
     bool stored = true;  ///< Else read from the cells, which already show the edit that is being reported.
 
+    /// `added`: the columns that the host has just inserted, which the stored ids do not show yet.
     /// S_FALSE for a table that is left over from a report, since another of its tables was deleted.
-    HRESULT Read(const TevIReportTable_var& table) {
+    HRESULT Read(const TevIReportTable_var& table, int added = 0) {
         properties = PropertiesOf(table);
         if (!properties) return E_UNEXPECTED;
         TEV_RETURN_IF_FAILED(table->GetReportRep(rep));
         const TevListIterator tables = rep->GetReportTables();
         if (tables.Size() == 0) return S_FALSE;
         local = !tables.CurrentItem()->IsEqual(table.get());
-        return local ? ReadLocalColumnIds(table, ids, stored) : rep->GetColumnIDs(ids);
+        if (local) return ReadLocalColumnIds(table, ids, stored, added);
+        TEV_RETURN_IF_FAILED(rep->GetColumnIDs(ids));
+        return FitColumnIds(table, added, ids, stored);
     }
 
     void Write() const {
@@ -63,14 +66,14 @@ void TevEAnnTableAppExtension::PostRemoveRow(int position) {
 
 void TevEAnnTableAppExtension::PostInsertColumns(int position, int count) {
     Columns columns;
-    if (editedByLibrary_ || columns.Read(this) != S_OK) return;
+    if (editedByLibrary_ || columns.Read(this, count) != S_OK) return;
     if (columns.stored) InsertIds(columns.ids, position, count, TevUnicodeString());
     columns.Write();
 }
 
 void TevEAnnTableAppExtension::PostRemoveColumn(int position) {
     Columns columns;
-    if (editedByLibrary_ || columns.Read(this) != S_OK) return;
+    if (editedByLibrary_ || columns.Read(this, -1) != S_OK) return;
     // The user cannot remove a listed column of the first table.
     if (!columns.local) return;
     if (columns.stored) {
@@ -83,6 +86,11 @@ void TevEAnnTableAppExtension::PostRemoveColumn(int position) {
 bool TevEAnnTableAppExtension::IsRowRemovable(int row) {
     const TevIReportTable_var table = this;
     TEV_REQUIRE_HANDLE(table, false);
+    // Ids that the host did not let follow an edit of the rows could pass the user's rows off as items.
+    TevRawCollint ids;
+    bool inStep = true;
+    if (FAILED(ReadRowIds(table, ids, inStep))) return false;
+    if (!inStep) return row >= 1 && row <= ids.Size() && ids[row] == kUserRowId;
     int titleRow = 0;
     if (table->GetTitleRow(titleRow) != S_OK || row == titleRow) return false;
     int item = 0;

@@ -1,7 +1,6 @@
 // Which items a drawing table shows, and in which rows.
 #include "tables/TevEReportTable.h"
 
-#include "TevDftReportServices.h"
 #include "TevIReport.h"
 #include "TevIReportRep.h"
 #include "base/Attribute.h"
@@ -9,6 +8,7 @@
 #include "base/Features.h"
 #include "base/Traces.h"
 #include "drafting/TevTable.h"
+#include "tables/IdsFromCells.h"
 #include "tables/TableProperties.h"
 
 using namespace TableProperty;
@@ -42,56 +42,20 @@ HRESULT ShiftRowIdsAndRange(const TevIProperty_var& holder, const TevIReportTabl
     return table->SetLastReportItem(last + delta);
 }
 
-namespace {
-
-/// The first of `ids` that a parameter linked in the column stands for; empty for a column of the user's.
-TevUnicodeString PropertyShownIn(const TevIDrwTable_var& drawn, int rows, int column, const TevIReport_var& report,
-                                 const ColumnIds& ids) {
-    for (int row = 1; row <= rows; ++row) {
-        const auto text = CellOf<TevIDrwParmLinks>(drawn, row, column);
-        if (!text) continue;
-        for (const auto& parameter : LinkedParameters(text)) {
-            for (const TevUnicodeString& id : ids) {
-                if (TevDftReportServices::IsPropertyParm(report.get(), parameter.get(), id)) return id;
-            }
-        }
-    }
-    return {};
+HRESULT FitColumnIds(const TevIReportTable_var& table, int added, ColumnIds& ids, bool& stored) {
+    const auto drawn = DrawingTableOf(table);
+    if (!drawn) return E_UNEXPECTED;
+    int columns = 0;
+    TEV_REQUIRE_SUCCEEDED(drawn->GetNbColumns(columns), E_UNEXPECTED);
+    stored = !ids.IsEmpty() && ids.Size() + added == columns;
+    return stored ? S_OK : ColumnIdsFromCells(table, ids);
 }
 
-}  // namespace
-
-HRESULT ReadLocalColumnIds(const TevIReportTable_var& table, ColumnIds& ids, bool& stored) {
+HRESULT ReadLocalColumnIds(const TevIReportTable_var& table, ColumnIds& ids, bool& stored, int added) {
     const auto properties = PropertiesOf(table);
     if (!properties) return E_UNEXPECTED;
     ids = ReadSequence<TevUnicodeString>(properties, kLocalColumnIds);
-    stored = !ids.IsEmpty();
-    if (stored) return S_OK;
-
-    TevIReportRep_var rep;
-    TevIReport_var report;
-    TEV_RETURN_IF_FAILED(table->GetReportRep(rep));
-    TEV_RETURN_IF_FAILED(rep->GetReport(report));
-    // The first table's ids may still name a property that the report has dropped since.
-    ColumnIds shown;
-    ColumnIds titles;
-    ColumnIds first;
-    TEV_REQUIRE_SUCCEEDED(report->GetReportedProperties(shown, titles), E_UNEXPECTED);
-    TEV_RETURN_IF_FAILED(rep->GetColumnIDs(first));
-    for (const TevUnicodeString& id : first) {
-        if (!id.IsEmpty() && !shown.Contains(id)) shown.Append(id);
-    }
-
-    const auto drawn = DrawingTableOf(table);
-    int rows = 0;
-    int columns = 0;
-    if (!drawn) return E_UNEXPECTED;
-    TEV_REQUIRE_SUCCEEDED(drawn->GetNbRows(rows), E_UNEXPECTED);
-    TEV_REQUIRE_SUCCEEDED(drawn->GetNbColumns(columns), E_UNEXPECTED);
-    for (int column = 1; column <= columns; ++column) {
-        ids.Append(PropertyShownIn(drawn, rows, column, report, shown));
-    }
-    return S_OK;
+    return FitColumnIds(table, added, ids, stored);
 }
 
 namespace {
@@ -123,6 +87,19 @@ struct Rows {
         return ids;
     }
 };
+
+}  // namespace
+
+HRESULT ReadRowIds(const TevIReportTable_var& table, TevRawCollint& ids, bool& inStep) {
+    TEV_REQUIRE_HANDLE(table, E_UNEXPECTED);
+    Rows rows;
+    TEV_RETURN_IF_FAILED(rows.Read(*table.get()));
+    ids = rows.Convert(rows.StoredIds());
+    inStep = ids.Size() == rows.count;
+    return inStep ? S_OK : RowIdsFromCells(table, rows.inversion != 0, ids);
+}
+
+namespace {
 
 /// Where in the stored ids, of which there are `size`, an id goes that the drawn rows show at `position`.
 int StoredInsertion(const Rows& rows, int size, int position) {

@@ -20,10 +20,20 @@ HRESULT ShiftRowIdsAndRange(const TevIProperty_var& holder, const TevIReportTabl
 HRESULT InsertRowIds(const TevIReportTable_var& table, int position, int count, int id);
 HRESULT RemoveRowId(const TevIReportTable_var& table, int position);
 
-/// The property id of each column of a later table, empty for one of the user's. A table of an older document
-/// kept none and showed the columns of the first table, until the user gave either table columns of its own: its
-/// ids then come from the parameters that its cells are linked to, and `stored` is false.
-HRESULT ReadLocalColumnIds(const TevIReportTable_var& table, ColumnIds& ids, bool& stored);
+/// The id of each drawn row, from the top. Where the stored ids are not one for each row, since the host did not
+/// let them follow an edit of the rows, they come from the cells as `RowIdsFromCells` tells them, and `inStep` is
+/// false.
+HRESULT ReadRowIds(const TevIReportTable_var& table, TevRawCollint& ids, bool& inStep);
+
+/// Keeps `ids`, those that `table` stores for its columns, where they are one for each column but `added` that the
+/// host has just inserted. Else they come from the cells as `ColumnIdsFromCells` tells them, and `stored` is
+/// false: a later table of an older document kept none and showed the columns of the first table until the user
+/// gave either table columns of its own, and an edit of the columns that the host did not let them follow leaves
+/// them short or long.
+HRESULT FitColumnIds(const TevIReportTable_var& table, int added, ColumnIds& ids, bool& stored);
+
+/// The property id of each column of a later table, empty for one of the user's: its own, fitted as above.
+HRESULT ReadLocalColumnIds(const TevIReportTable_var& table, ColumnIds& ids, bool& stored, int added = 0);
 
 class TevEReportTable final : public TevExtension<TevEReportTable, TevIReportTable> {
 public:
