@@ -32,7 +32,7 @@ BalloonUpdate::BalloonUpdate(TevIBalloonsRep_var rep, TevIReport_var bom, const 
       options_(std::move(options)),
       lastNumber_(rep_->GetLastBalloonNumber()),
       items_(bom_, settings_),
-      linker_(items_, options_.property, options_.ownValues) {}
+      linker_(items_, options_.property, options_.ownValues, options_.linesKeepProperty) {}
 
 void BalloonUpdate::Refresh(const BalloonRecord& record) {
     BalloonItem item;

@@ -16,6 +16,8 @@ class BalloonUpdate {
 public:
     struct Options {
         TevUnicodeString property;
+        /// False once the property's column is gone: see LinesKeep.
+        bool linesKeepProperty = true;
         OwnValues ownValues = OwnValues::No;
         bool phantomBalloons = false;
         /// The last build of the bill of material passed over something, so some instances may lack their line.
