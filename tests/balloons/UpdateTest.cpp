@@ -294,18 +294,41 @@ TEST_F(Updating, PhantomBalloonsShowTheirItemsOnceTheListShowsPhantoms) {
     EXPECT_THAT(Balloons(), ElementsAre("Air=Air", "Air=Air", "Bolt=Bolt"));
 }
 
-TEST_F(Updating, ABalloonCannotFollowToALineThatLacksItsRemovedColumn) {
+// The names that the lines kept from the column are no longer brought up to date: the housing's line lists the
+// case by then.
+TEST_F(Updating, BalloonsOfARemovedColumnShowNoValueUntilItIsBack) {
     Draw(gearbox);
     Generate({.perProduct = false, .column = 2});
-    bom->RemoveReportedProperty(2);
-    gearbox.Instances("Bolt")[1].Replace(Part("Nut"));
-    Update();
-    EXPECT_THAT(TakeFailedChecks(), SizeIs(1));
-    EXPECT_THAT(Balloons(), ElementsAre("Housing=Housing", "Bolt=Bolt", "Nut=?", "Cover=Cover"));
+    EXPECT_EQ(bom->RemoveReportedProperty(2), S_OK);
+    EXPECT_THAT(Texts(), Each("?"));
+    EXPECT_TRUE(drawing.IsUpToDate());
 
+    root.Replace("Housing", Part("Case"));
+    root.Instances("Bolt")[1].Replace(Part("Nut"));
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_EQ(bom->SetBOMType(0), S_OK);
+    EXPECT_THAT(Texts(), Each("?"));
+    EXPECT_TRUE(drawing.IsUpToDate());
     const Balloon nut = view.Balloons()[2];
-    EXPECT_TRUE(Refused(Rep()->LinkBalloon(AnchorOf(nut), nut.Object(), LineOf(1), 1), E_UNEXPECTED));
-    EXPECT_THAT(Balloons(), ElementsAre("Housing=Housing", "Bolt=Bolt", "Nut=?", "Cover=Cover"));
+    EXPECT_EQ(Rep()->LinkBalloon(AnchorOf(nut), nut.Object(), LineOf(2), 1), S_FALSE);
+    EXPECT_EQ(nut.Text(), "?");
+
+    EXPECT_EQ(bom->AddReportedProperty("V_Name", "Name", 30, 0), S_OK);
+    EXPECT_THAT(Balloons(), ElementsAre("Case=Case", "Bolt=Bolt", "Nut=Nut", "Cover=Cover"));
+    EXPECT_TRUE(drawing.IsUpToDate());
+    EXPECT_EQ(Rep()->GetListBalloonLines().Size(), 4);
+}
+
+// Every line keeps its item number, also when no column shows it.
+TEST_F(Updating, ItemNumberBalloonsFollowTheirItemsWithoutTheColumn) {
+    Draw(gearbox);
+    Generate({.perProduct = false});
+    EXPECT_EQ(bom->RemoveReportedProperty(1), S_OK);
+    root.Remove("Housing");
+    root.Instances("Bolt")[1].Replace(Part("Nut"));
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(Balloons(), ElementsAre("gone=?", "Bolt=1", "Nut=3", "Cover=2"));
+    EXPECT_TRUE(drawing.IsUpToDate());
 }
 
 TEST_F(Updating, ATextWithSeveralLinksOrNoneIsLeftToItsAuthor) {

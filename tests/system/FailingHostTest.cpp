@@ -216,10 +216,9 @@ struct MoreBalloons : Ballooning {
     HRESULT Run() { return Generate(true); }
 };
 
-/// Six parts, each with a generated balloon, and the first and the fourth with one placed by hand as well. The
-/// first two go, and the others move up.
-struct BalloonPass {
-    BalloonPass() {
+/// Six parts, each with a generated balloon.
+struct BalloonedFrame {
+    BalloonedFrame() {
         drawing.AddStyle(scene::BomStyle{.columns = {{"ItemNumber", "No"}, {"V_Name", "Name"}}}.With(
             "DeletedProducts", "Remove"));
         const double position[2] = {};
@@ -229,15 +228,6 @@ struct BalloonPass {
         TevListValTevBaseUnknown_var made;
         TevIDftPublicGenBalloonsFactory_var(view.Object())
             ->GenerateBalloons(bom, true, 1, false, false, false, made);
-        for (const int leaf : {0, 3}) {
-            const auto instance = assembly.Leaves()[leaf];
-            TevListValTevUnicodeString ids{"ItemNumber"};
-            TevListValTevIKveParm_var parameters;
-            TevIReport_var(bom)->GetPropertiesParms(instance, ids, parameters, false);
-            view.AddBalloon(instance).Link(parameters[1]);
-        }
-        assembly.Remove("A");
-        assembly.Remove("B");
     }
 
     /// Where the host fails, from the first call of this operation on.
@@ -251,26 +241,59 @@ struct BalloonPass {
         return texts;
     }
 
-    void Check(const Outcome&) const {
-        const std::vector<std::string> right = {"?", "?", "1", "2", "3", "4", "?", "2"};
+    /// What the texts are once the drawing reads as up to date, and after the next clean update.
+    void ExpectBalloons(const std::vector<std::string>& right, int recorded) const {
         EXPECT_TRUE(!drawing.IsUpToDate() || Texts() == right) << "wrong balloons read as up to date";
         EXPECT_TRUE(drawing.Update());
         EXPECT_TRUE(drawing.IsUpToDate());
-        EXPECT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("No|Name", "1|C", "2|D", "3|E", "4|F"));
         EXPECT_EQ(Texts(), right);
         EXPECT_EQ(TevIBalloonsRep_var(TevIReport_var(bom)->GetListBalloonsRep().CurrentItem())
                       ->GetListBalloonLines()
                       .Size(),
-                  4)
+                  recorded)
             << "only the lost balloons leave their set";
     }
 
+    scene::Product c = Part("C");
     scene::Product assembly =
-        Assembly("Frame", {{Part("A")}, {Part("B")}, {Part("C")}, {Part("D")}, {Part("E")}, {Part("F")}});
+        Assembly("Frame", {{Part("A")}, {Part("B")}, {c}, {Part("D")}, {Part("E")}, {Part("F")}});
     scene::Drawing drawing;
     scene::GeneratedView view{drawing.Sheets().front().AddView("Front")};
     TevIDftBOMCreationFactory_var factory = drawing.Object();
     TevIDftGenBOM_var bom;
+};
+
+/// The first and the fourth part have a balloon placed by hand as well. The first two go, and the others move up.
+struct BalloonPass : BalloonedFrame {
+    BalloonPass() {
+        for (const int leaf : {0, 3}) {
+            const auto instance = assembly.Leaves()[leaf];
+            TevListValTevUnicodeString ids{"ItemNumber"};
+            TevListValTevIKveParm_var parameters;
+            TevIReport_var(bom)->GetPropertiesParms(instance, ids, parameters, false);
+            view.AddBalloon(instance).Link(parameters[1]);
+        }
+        assembly.Remove("A");
+        assembly.Remove("B");
+    }
+
+    void Check(const Outcome&) const {
+        ExpectBalloons({"?", "?", "1", "2", "3", "4", "?", "2"}, 4);
+        EXPECT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("No|Name", "1|C", "2|D", "3|E", "4|F"));
+    }
+};
+
+/// B's instance becomes a C, so that its balloon moves to C's line; A goes, and B's number becomes D's.
+struct MovingBalloon : BalloonedFrame {
+    MovingBalloon() {
+        assembly.Replace("B", c);
+        assembly.Remove("A");
+    }
+
+    void Check(const Outcome&) const {
+        ExpectBalloons({"?", "1", "1", "2", "3", "4"}, 5);
+        EXPECT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("No|Name", "1|C", "2|D", "3|E", "4|F"));
+    }
 };
 
 /// A design table is placed and, with a further line, built.
@@ -361,6 +384,10 @@ TEST_P(FailingHost, PlacingAndBuildingADesignTable) { RefuseEachCall<DesignTable
 TEST_P(FailingHost, BringingBalloonsInLineWithRemovedParts) { RefuseEachCall<BalloonPass>(); }
 TEST_P(FailingHost, BringingBalloonsInLineWithRemovedPartsThroughAnError) {
     RefuseEachCall<BalloonPass>(Fault::Raise);
+}
+TEST_P(FailingHost, BringingABalloonInLineWithTheLineThatItsInstanceMovedTo) { RefuseEachCall<MovingBalloon>(); }
+TEST_P(FailingHost, BringingABalloonInLineWithTheLineThatItsInstanceMovedToThroughAnError) {
+    RefuseEachCall<MovingBalloon>(Fault::Raise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailingHost, Range(0, kShares));

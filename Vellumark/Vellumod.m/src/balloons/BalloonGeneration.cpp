@@ -93,7 +93,8 @@ HRESULT BalloonGeneration::Plan(const TevIHlrView_var& geometry) {
 /// One balloon that fails does not stop the others. One that cannot be recorded does: no update would reach it.
 HRESULT BalloonGeneration::CreateBalloons() {
     std::optional<BalloonLinker> linker;
-    if (items_ && request_.ShowsOwnValues()) linker.emplace(*items_, request_.property, OwnValues::Yes);
+    if (items_ && request_.ShowsOwnValues())
+        linker.emplace(*items_, request_.property, OwnValues::Yes, /*linesKeepProperty=*/true);
 
     HRESULT result = S_OK;
     for (const BalloonPlace& place : frame_.OrderBalloonsAroundView(attachPoints_)) {

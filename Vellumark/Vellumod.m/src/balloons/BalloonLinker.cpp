@@ -6,8 +6,10 @@
 
 HRESULT BalloonLinker::Link(const BalloonRecord& record, const BalloonItem& item) {
     const TevIReportLine_var& reportLine = item.line;
-    const TevIKveParm_var parameter = ParameterOf(reportLine, property_);
-    if (!parameter) return E_UNEXPECTED;
+    // The value that a line kept from a column that went is nobody's to bring up to date, and may be that of
+    // the product that the line listed before.
+    const TevIKveParm_var parameter = linesKeep_ ? ParameterOf(reportLine, property_) : nullptr;
+    if (linesKeep_ && !parameter) return E_UNEXPECTED;
     const TevIDrwParmLinks_var text = record.balloon;
     TEV_REQUIRE_HANDLE(text, E_UNEXPECTED);
 
@@ -20,6 +22,7 @@ HRESULT BalloonLinker::Link(const BalloonRecord& record, const BalloonItem& item
     const TevListValTevIKveParm_var linked = LinkedParameters(text);
     const bool isPhantomLabel = record.phantomMark && !record.reportLine;
     if (linked.Size() > 1 || (text->GetLinks().IsEmpty() && !isPhantomLabel)) return S_OK;
+    if (!parameter) return SUCCEEDED(ShowLost(record.balloon)) ? kNoValueToShow : E_UNEXPECTED;
     const bool ownValue = ShowsOwnValue(record.balloon, linked);
     const bool staysOnItsLine = linked.Size() == 1 && linked[1] == parameter;
     if (ownValues_ == OwnValues::AsShown && !ownValue && staysOnItsLine) return S_OK;

@@ -11,15 +11,20 @@ enum class OwnValues {
     AsShown,
 };
 
+/// What Link answers for a balloon whose lines keep no value of its property: it shows "?".
+inline constexpr HRESULT kNoValueToShow = S_FALSE;
+
 /// Lives for one call.
 class BalloonLinker {
 public:
-    BalloonLinker(ItemFinder& items, TevUnicodeString property, OwnValues ownValues)
-        : items_(items), property_(std::move(property)), ownValues_(ownValues) {}
+    /// `linesKeepProperty` as LinesKeep answers it for the report.
+    BalloonLinker(ItemFinder& items, TevUnicodeString property, OwnValues ownValues, bool linesKeepProperty)
+        : items_(items), property_(std::move(property)), ownValues_(ownValues), linesKeep_(linesKeepProperty) {}
 
     /// Binds the balloon line to the item's line, and the text too unless the user has made it their own. A line
-    /// that only tracks the instance gets the text alone. E_UNEXPECTED with nothing changed when the line lacks
-    /// the property.
+    /// that only tracks the instance gets the text alone. Where the lines keep no value of the property, the text
+    /// keeps its links, so that it shows the value again once they do, and kNoValueToShow. A failure comes after a
+    /// failed check, with the balloon as it was: the line lacks a value that it should keep, or the host refused.
     HRESULT Link(const BalloonRecord& record, const BalloonItem& item);
 
     /// Writes the instance's own value over the linked one, where there is one.
@@ -32,4 +37,5 @@ private:
     ItemFinder& items_;
     TevUnicodeString property_;
     OwnValues ownValues_;
+    bool linesKeep_;
 };

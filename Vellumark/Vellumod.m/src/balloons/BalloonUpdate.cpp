@@ -32,7 +32,7 @@ BalloonUpdate::BalloonUpdate(TevIBalloonsRep_var rep, TevIReport_var bom, const 
       options_(std::move(options)),
       lastNumber_(rep_->GetLastBalloonNumber()),
       items_(bom_, settings_),
-      linker_(items_, options_.property, options_.ownValues) {}
+      linker_(items_, options_.property, options_.ownValues, options_.linesKeepProperty) {}
 
 void BalloonUpdate::Refresh(const BalloonRecord& record) {
     BalloonItem item;
@@ -48,16 +48,18 @@ void BalloonUpdate::Refresh(const BalloonRecord& record) {
     }
 }
 
-/// After a build that passed over something, the instance may still get its line: its balloon then keeps its
-/// record, which the next update binds again or drops.
+/// After a build that passed over something, the instance may still get its line; after a read that the host
+/// refused in this update, it may have one. Its balloon then keeps its record, which the next update binds again
+/// or drops: the failed check calls for it.
 void BalloonUpdate::Lose(const BalloonRecord& record) {
-    if (MarkLost(record) && !options_.linesMayBeMissing) lost_.push_back(record.line);
+    if (MarkLost(record) && !options_.linesMayBeMissing && watch_.AllHeld()) lost_.push_back(record.line);
 }
 
 void BalloonUpdate::FollowLine(const BalloonRecord& record, const BalloonItem& item) {
     if (record.phantomMark && !IsOutOfEbom(record)) record.line->UnsetForPhantomProduct();
-    // A balloon that cannot follow its instance to another line would go on showing another item's value.
-    if (FAILED(linker_.Link(record, item)) && item.line != record.reportLine) Lose(record);
+    // A relink that the host refused leaves the balloon as it was, for the next build to try: the failed check
+    // keeps the bill of material out of date meanwhile.
+    linker_.Link(record, item);
 }
 
 /// A blank or struck-through line keeps its balloons, and so does one that the next build will give the

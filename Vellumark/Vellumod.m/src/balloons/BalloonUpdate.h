@@ -6,6 +6,7 @@
 #include "TevIBalloonsRep.h"
 #include "balloons/BalloonLinker.h"
 #include "balloons/UnlistedLabels.h"
+#include "base/Checks.h"
 
 /// The balloon stays in its view as "?". True when it shows it: its line may then leave the set, and not before.
 bool MarkLost(const BalloonRecord& record);
@@ -16,6 +17,8 @@ class BalloonUpdate {
 public:
     struct Options {
         TevUnicodeString property;
+        /// False once the property's column is gone: see LinesKeep.
+        bool linesKeepProperty = true;
         OwnValues ownValues = OwnValues::No;
         bool phantomBalloons = false;
         /// The last build of the bill of material passed over something, so some instances may lack their line.
@@ -51,6 +54,8 @@ private:
     SettingsHistory history_;
     Options options_;
     int lastNumber_;
+    /// Made before the finder, so that it also sees the lines that the finder could not read.
+    CheckWatch watch_;
     ItemFinder items_;
     BalloonLinker linker_;
     std::optional<UnlistedLabels> labels_;

@@ -214,7 +214,11 @@ HRESULT TevEBalloonsRep::ReadOptions(const TevIReport_var& report, BalloonUpdate
     TEV_RETURN_IF_FAILED(GetAttrInBalloon(options.property));
     options.ownValues = perInstance ? OwnValuesAsked() : OwnValues::No;
     options.phantomBalloons = phantomBalloons;
-    return ResolveProperty(report, options.property);
+    TEV_RETURN_IF_FAILED(ResolveProperty(report, options.property));
+    const auto kept = LinesKeep(report, options.property);
+    if (!kept) return E_UNEXPECTED;
+    options.linesKeepProperty = *kept;
+    return S_OK;
 }
 
 /// A set saved before it kept its generation option lets each balloon tell.
@@ -244,7 +248,7 @@ HRESULT TevEBalloonsRep::LinkBalloon(const TevIDftLinkableObject_var& instance, 
     BalloonRecord record(line);
     record.balloon = balloon;
     record.instance = instance;
-    return BalloonLinker(items, options.property, options.ownValues).Link(record, item);
+    return BalloonLinker(items, options.property, options.ownValues, options.linesKeepProperty).Link(record, item);
 }
 
 /// Answers the records that still have their balloon and their instance, and notes the lines to take out. An
