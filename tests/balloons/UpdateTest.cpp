@@ -148,6 +148,51 @@ TEST_F(Updating, ABalloonFollowsItsInstanceToAnotherLineWhateverBecomesOfTheOldO
     }
 }
 
+// Each edit leaves the table with the rows that it showed, so only the balloons can tell that it is out of date.
+// In the first-level list, the lid's balloon stands on its first leaf, the seal.
+TEST_F(Updating, ABalloonWhoseInstanceIsGoneOrNoLongerItsLinesLeavesTheDrawingOutOfDate) {
+    struct Story {
+        const char* edit;
+        const char* type;
+        Product product;
+        std::function<void()> change;
+        std::vector<std::string> balloons;
+    };
+    const auto twoBolts = [this] { return Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}}); };
+    const Product cap = Assembly("Cap", {{Part("Seal"), 1}, {Part("Plug"), 1}});
+    const Story stories[] = {
+        {"one of two bolts removed and another added",
+         "AllLevels",
+         twoBolts(),
+         [this] {
+             root.Instances("Bolt")[0].Remove();
+             root.Add(bolt);
+         },
+         {"Housing=1", "gone=?", "Bolt=2", "Cover=3"}},
+        {"a bolt replaced by a kit that holds a bolt",
+         "AllLevels",
+         twoBolts(),
+         [this] {
+             root.Instances("Bolt")[0].Replace(Assembly("Kit", {{bolt, 1}}));
+         },
+         {"Housing=1", "Kit=?", "Bolt=2", "Cover=3"}},
+        {"a seal taken out of a cap two levels down",
+         "TopLevel",
+         Assembly("Gearbox", {{Assembly("Lid", {{cap, 1}}), 1}, {bolt, 2}}),
+         [&cap] { cap.Remove("Seal"); },
+         {"gone=?", "Bolt=2", "Bolt=2"}},
+    };
+    for (const auto& [edit, type, product, change, balloons] : stories) {
+        Draw(product, {{"Type", type}});
+        Generate({.perProduct = false});
+        change();
+        EXPECT_FALSE(drawing.IsUpToDate()) << edit;
+        EXPECT_TRUE(drawing.Update()) << edit;
+        EXPECT_THAT(Balloons(), ElementsAreArray(balloons)) << edit;
+        EXPECT_TRUE(drawing.IsUpToDate()) << edit;
+    }
+}
+
 TEST_F(Updating, BalloonsFollowAChangeOfTheBomType) {
     Draw(Assembly("Drive", {{Part("Motor"), 1}, {gearbox, 1}}), {{"Type", "TopLevel"}});
     Generate({.column = 2});

@@ -1,11 +1,16 @@
-// Tells whether a bill of material is up to date, by a signature of its product that is taken afresh each time.
+// Tells whether a bill of material is up to date, by a signature of its product that is taken afresh each time, and
+// by the lines that its generated balloons show.
 #include "report/TevEBOMUpdateObservable.h"
 
+#include "TevIBalloonLine.h"
+#include "TevIBalloonsRep.h"
 #include "TevIDftBOM.h"
 #include "base/Attribute.h"
 #include "base/Features.h"
 #include "base/Products.h"
+#include "base/Stored.h"
 #include "base/Tracking.h"
+#include "drafting/TevLinks.h"
 #include "feature/TevEvents.h"
 #include "report/FindNumbers.h"
 #include "report/LineValues.h"
@@ -172,6 +177,59 @@ void ScanProduct(const TevIDftBOM_var& bom, Read read) {
     }
 }
 
+/// Whether the product is the one that a balloon on the instance stands for: the instance's reference, or the
+/// part that the reference is a deformed copy of, or, in a first-level list, either of an assembly above it.
+bool StandsFor(const TevIDftLinkableObject_var& instance, const TevBaseUnknown_var& product, bool allLevels) {
+    TevListValTevIPrdObject_var path;
+    if (allLevels) {
+        path.Append(instance->GetLinkedProduct(0));
+    } else {
+        instance->GetProductPath(path);
+    }
+    return std::ranges::any_of(path, [&product](const TevIPrdObject_var& step) {
+        const TevIPrdObject_var reference = ReferenceOf(step);
+        return reference && (reference == product || UndeformedOf(reference) == product);
+    });
+}
+
+/// Whether the balloon still shows the line of its instance. One that the drafter deleted, a phantom's, which
+/// shows no line, and one of a line that has lost its product, which stays blank or struck through, are as a
+/// build leaves them.
+bool ShowsTheLineOfItsInstance(const TevIBalloonLine_var& record, const TevIReport_var& report, bool allLevels) {
+    TevIDftBalloon_var balloon;
+    TevIDftLinkableObject_var instance;
+    TevIReportLine_var line;
+    record->GetBalloon(balloon);
+    record->GetInstance(instance);
+    record->GetReportLine(line);
+    if (!balloon) return true;
+    if (!instance) return false;
+    if (!line) return true;
+    if (FatherOf(line) != report) return false;
+    const TevBaseUnknown_var product = ProductOf(line);
+    return !product || StandsFor(instance, product, allLevels);
+}
+
+/// An edit that leaves the rows as they were may still leave a generated balloon with another item's value: an
+/// instance taken out while another of its part comes in, or replaced by an assembly that holds that part.
+bool GeneratedBalloonsShowTheirLines(const TevIDftBOM_var& bom) {
+    const Attribute sets(bom, Stored::kBalloonSets);
+    bool loaded = true;
+    bom->IsPointedRootProductLoaded(loaded);
+    // Balloons wait while their instances cannot be read.
+    if (!sets || !loaded) return true;
+    int type = ToInt(BomType::AllLevels);
+    bom->GetBOMType(type);
+    const bool allLevels = BomType{type} != BomType::FirstLevel;
+
+    for (const auto& balloons : Each<TevIBalloonsRep>(sets.Features())) {
+        for (const auto& record : Each<TevIBalloonLine>(balloons->GetListBalloonLines())) {
+            if (!ShowsTheLineOfItsInstance(record, bom, allLevels)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 HRESULT TevEBOMUpdateObservable::ComputeSignature(const TevIReport_var& report, TevUnicodeString& signature) {
@@ -207,7 +265,9 @@ bool TevEBOMUpdateObservable::IsUpToDate() {
     if (!feature || !stamp) return false;
 
     TevUnicodeString signature;
-    if (SUCCEEDED(ComputeSignature(this, signature)) && signature == stamp.Text()) return true;
+    if (SUCCEEDED(ComputeSignature(this, signature)) && signature == stamp.Text() &&
+        GeneratedBalloonsShowTheirLines(this))
+        return true;
     feature->SetUpToDate(false);
     return false;
 }
