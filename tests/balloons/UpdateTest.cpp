@@ -1,6 +1,7 @@
 // How balloons follow their product and its bill of material, and what their set and their lines answer.
 #include "BalloonTest.h"
 #include "TevIBalloonLine.h"
+#include "TevINumbering.h"
 #include "TevIReportLine.h"
 #include "TevIReports.h"
 #include "drafting/TevText.h"
@@ -190,6 +191,40 @@ TEST_F(Updating, ABalloonWhoseInstanceIsGoneOrNoLongerItsLinesLeavesTheDrawingOu
         EXPECT_TRUE(drawing.Update()) << edit;
         EXPECT_THAT(Balloons(), ElementsAreArray(balloons)) << edit;
         EXPECT_TRUE(drawing.IsUpToDate()) << edit;
+    }
+}
+
+// The line of the excluded bolts stays until the drafter takes it out, and the cover's number goes down to 2.
+TEST_F(Updating, ABalloonOfALineThatTheDrafterTakesOutShowsThatItIsLost) {
+    for (const char* option : {"Blank", "Strike"}) {
+        for (const bool byHand : {false, true}) {
+            Draw(Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}}), {{"DeletedProducts", option}});
+            if (byHand) {
+                TevINumbering_var numbering;
+                TevIReportLine_var bolts;
+                TevIKveParm_var number;
+                TevIReport_var(bom)->GetNumbering(numbering);
+                numbering->GetReportLine(2, bolts);
+                bolts->GetItemNumberParm(number);
+                view.AddBalloon(root.Leaves()[1]).Link(number);
+            } else {
+                Generate();
+            }
+            using Shown = std::vector<std::string>;
+            const auto [before, after] = byHand ? std::pair<Shown, Shown>({"2"}, {"?"})
+                                                : std::pair<Shown, Shown>({"1", "2", "3"}, {"1", "?", "2"});
+            for (const auto& instance : root.Instances("Bolt")) instance.Exclude();
+            EXPECT_TRUE(drawing.Update());
+            ASSERT_EQ(Texts(), before) << option << (byHand ? ", by hand" : ", generated");
+            EXPECT_TRUE(drawing.IsUpToDate()) << option << (byHand ? ", by hand" : ", generated");
+
+            const TevIReport_var report = bom;
+            EXPECT_EQ(report->RemoveLine(2, 1), S_OK);
+            EXPECT_EQ(report->UpdateItemNumbers(2, 2, 0), S_OK);
+            EXPECT_TRUE(drawing.Update());
+            EXPECT_EQ(Texts(), after) << option << (byHand ? ", by hand" : ", generated");
+            EXPECT_TRUE(drawing.IsUpToDate()) << option << (byHand ? ", by hand" : ", generated");
+        }
     }
 }
 
