@@ -177,58 +177,77 @@ void ScanProduct(const TevIDftBOM_var& bom, Read read) {
     }
 }
 
-/// Whether the product is the one that a balloon on the instance stands for: the instance's reference, or the
-/// part that the reference is a deformed copy of, or, in a first-level list, either of an assembly above it.
-bool StandsFor(const TevIDftLinkableObject_var& instance, const TevBaseUnknown_var& product, bool allLevels) {
-    TevListValTevIPrdObject_var path;
-    if (allLevels) {
-        path.Append(instance->GetLinkedProduct(0));
-    } else {
-        instance->GetProductPath(path);
-    }
-    return std::ranges::any_of(path, [&product](const TevIPrdObject_var& step) {
-        const TevIPrdObject_var reference = ReferenceOf(step);
-        return reference && (reference == product || UndeformedOf(reference) == product);
-    });
-}
+/// One question whether each generated balloon of a bill of material still shows the line of its instance. An edit
+/// that leaves the rows as they were may leave a balloon with another item's value: an instance taken out while
+/// another of its part comes in, or replaced by an assembly that holds that part.
+class GeneratedBalloons {
+public:
+    explicit GeneratedBalloons(TevIDftBOM_var bom) : bom_(std::move(bom)) {}
 
-/// Whether the balloon still shows the line of its instance. One that the drafter deleted, a phantom's, which
-/// shows no line, and one of a line that has lost its product, which stays blank or struck through, are as a
-/// build leaves them.
-bool ShowsTheLineOfItsInstance(const TevIBalloonLine_var& record, const TevIReport_var& report, bool allLevels) {
-    TevIDftBalloon_var balloon;
-    TevIDftLinkableObject_var instance;
-    TevIReportLine_var line;
-    record->GetBalloon(balloon);
-    record->GetInstance(instance);
-    record->GetReportLine(line);
-    if (!balloon) return true;
-    if (!instance) return false;
-    if (!line) return true;
-    if (FatherOf(line) != report) return false;
-    const TevBaseUnknown_var product = ProductOf(line);
-    return !product || StandsFor(instance, product, allLevels);
-}
+    bool ShowTheirLines() {
+        const Attribute sets(bom_, Stored::kBalloonSets);
+        bool loaded = true;
+        bom_->IsPointedRootProductLoaded(loaded);
+        // Balloons wait while their instances cannot be read.
+        if (!sets || !loaded) return true;
+        int type = ToInt(BomType::AllLevels);
+        bom_->GetBOMType(type);
+        allLevels_ = BomType{type} != BomType::FirstLevel;
 
-/// An edit that leaves the rows as they were may still leave a generated balloon with another item's value: an
-/// instance taken out while another of its part comes in, or replaced by an assembly that holds that part.
-bool GeneratedBalloonsShowTheirLines(const TevIDftBOM_var& bom) {
-    const Attribute sets(bom, Stored::kBalloonSets);
-    bool loaded = true;
-    bom->IsPointedRootProductLoaded(loaded);
-    // Balloons wait while their instances cannot be read.
-    if (!sets || !loaded) return true;
-    int type = ToInt(BomType::AllLevels);
-    bom->GetBOMType(type);
-    const bool allLevels = BomType{type} != BomType::FirstLevel;
-
-    for (const auto& balloons : Each<TevIBalloonsRep>(sets.Features())) {
-        for (const auto& record : Each<TevIBalloonLine>(balloons->GetListBalloonLines())) {
-            if (!ShowsTheLineOfItsInstance(record, bom, allLevels)) return false;
+        for (const auto& balloons : Each<TevIBalloonsRep>(sets.Features())) {
+            for (const auto& record : Each<TevIBalloonLine>(balloons->GetListBalloonLines())) {
+                if (!ShowsTheLineOfItsInstance(record)) return false;
+            }
         }
+        return true;
     }
-    return true;
-}
+
+private:
+    /// Read once for each line, however many balloons show it.
+    struct Listing {
+        bool isTheReports = false;
+        TevBaseUnknown_var product;  ///< Null for a blank line.
+    };
+
+    /// A phantom's balloon shows no line, and a line that has lost its product stays blank or struck through with
+    /// its balloons. One that the drafter deleted is not the build's to mend; most are in line, so it is read last.
+    bool ShowsTheLineOfItsInstance(const TevIBalloonLine_var& record) {
+        TevIDftLinkableObject_var instance;
+        TevIReportLine_var line;
+        record->GetInstance(instance);
+        record->GetReportLine(line);
+        if (instance && (!line || StandsFor(instance, ListingOf(line)))) return true;
+        TevIDftBalloon_var balloon;
+        record->GetBalloon(balloon);
+        return !balloon;
+    }
+
+    const Listing& ListingOf(const TevIReportLine_var& line) {
+        const auto [found, isNew] = listings_.try_emplace(line);
+        if (isNew && FatherOf(line) == bom_) found->second = {true, ProductOf(line)};
+        return found->second;
+    }
+
+    /// Whether the line lists what a balloon on the instance stands for: the instance's reference, or the part that
+    /// the reference is a deformed copy of, or, in a first-level list, either of an assembly above it.
+    bool StandsFor(const TevIDftLinkableObject_var& instance, const Listing& line) const {
+        if (!line.isTheReports || !line.product) return line.isTheReports;
+        TevListValTevIPrdObject_var path;
+        if (allLevels_) {
+            path.Append(instance->GetLinkedProduct(0));
+        } else {
+            instance->GetProductPath(path);
+        }
+        return std::ranges::any_of(path, [&line](const TevIPrdObject_var& step) {
+            const TevIPrdObject_var reference = ReferenceOf(step);
+            return reference && (reference == line.product || UndeformedOf(reference) == line.product);
+        });
+    }
+
+    TevIDftBOM_var bom_;
+    bool allLevels_ = true;
+    std::unordered_map<TevBaseUnknown_var, Listing> listings_;  ///< By line.
+};
 
 }  // namespace
 
@@ -266,7 +285,7 @@ bool TevEBOMUpdateObservable::IsUpToDate() {
 
     TevUnicodeString signature;
     if (SUCCEEDED(ComputeSignature(this, signature)) && signature == stamp.Text() &&
-        GeneratedBalloonsShowTheirLines(this))
+        GeneratedBalloons(this).ShowTheirLines())
         return true;
     feature->SetUpToDate(false);
     return false;
