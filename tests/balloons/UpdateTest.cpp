@@ -1,6 +1,7 @@
 // How balloons follow their product and its bill of material, and what their set and their lines answer.
 #include "BalloonTest.h"
 #include "TevIBalloonLine.h"
+#include "TevINumbering.h"
 #include "TevIReportLine.h"
 #include "TevIReports.h"
 #include "drafting/TevText.h"
@@ -145,6 +146,85 @@ TEST_F(Updating, ABalloonFollowsItsInstanceToAnotherLineWhateverBecomesOfTheOldO
         root.Replace("Nut", cover);
         Update();
         EXPECT_THAT(Balloons(), ElementsAre("Cover=1", "Cover=1", StartsWith("Bolt="))) << option;
+    }
+}
+
+// Each edit leaves the table with the rows that it showed, so only the balloons can tell that it is out of date.
+// In the first-level list, the lid's balloon stands on its first leaf, the seal.
+TEST_F(Updating, ABalloonWhoseInstanceIsGoneOrNoLongerItsLinesLeavesTheDrawingOutOfDate) {
+    struct Story {
+        const char* edit;
+        const char* type;
+        Product product;
+        std::function<void()> change;
+        std::vector<std::string> balloons;
+    };
+    const auto twoBolts = [this] { return Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}}); };
+    const Product cap = Assembly("Cap", {{Part("Seal"), 1}, {Part("Plug"), 1}});
+    const Story stories[] = {
+        {"one of two bolts removed and another added",
+         "AllLevels",
+         twoBolts(),
+         [this] {
+             root.Instances("Bolt")[0].Remove();
+             root.Add(bolt);
+         },
+         {"Housing=1", "gone=?", "Bolt=2", "Cover=3"}},
+        {"a bolt replaced by a kit that holds a bolt",
+         "AllLevels",
+         twoBolts(),
+         [this] {
+             root.Instances("Bolt")[0].Replace(Assembly("Kit", {{bolt, 1}}));
+         },
+         {"Housing=1", "Kit=?", "Bolt=2", "Cover=3"}},
+        {"a seal taken out of a cap two levels down",
+         "TopLevel",
+         Assembly("Gearbox", {{Assembly("Lid", {{cap, 1}}), 1}, {bolt, 2}}),
+         [&cap] { cap.Remove("Seal"); },
+         {"gone=?", "Bolt=2", "Bolt=2"}},
+    };
+    for (const auto& [edit, type, product, change, balloons] : stories) {
+        Draw(product, {{"Type", type}});
+        Generate({.perProduct = false});
+        change();
+        EXPECT_FALSE(drawing.IsUpToDate()) << edit;
+        EXPECT_TRUE(drawing.Update()) << edit;
+        EXPECT_THAT(Balloons(), ElementsAreArray(balloons)) << edit;
+        EXPECT_TRUE(drawing.IsUpToDate()) << edit;
+    }
+}
+
+// The line of the excluded bolts stays until the drafter takes it out, and the cover's number goes down to 2.
+TEST_F(Updating, ABalloonOfALineThatTheDrafterTakesOutShowsThatItIsLost) {
+    for (const char* option : {"Blank", "Strike"}) {
+        for (const bool byHand : {false, true}) {
+            Draw(Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}}), {{"DeletedProducts", option}});
+            if (byHand) {
+                TevINumbering_var numbering;
+                TevIReportLine_var bolts;
+                TevIKveParm_var number;
+                TevIReport_var(bom)->GetNumbering(numbering);
+                numbering->GetReportLine(2, bolts);
+                bolts->GetItemNumberParm(number);
+                view.AddBalloon(root.Leaves()[1]).Link(number);
+            } else {
+                Generate();
+            }
+            using Shown = std::vector<std::string>;
+            const auto [before, after] = byHand ? std::pair<Shown, Shown>({"2"}, {"?"})
+                                                : std::pair<Shown, Shown>({"1", "2", "3"}, {"1", "?", "2"});
+            for (const auto& instance : root.Instances("Bolt")) instance.Exclude();
+            EXPECT_TRUE(drawing.Update());
+            ASSERT_EQ(Texts(), before) << option << (byHand ? ", by hand" : ", generated");
+            EXPECT_TRUE(drawing.IsUpToDate()) << option << (byHand ? ", by hand" : ", generated");
+
+            const TevIReport_var report = bom;
+            EXPECT_EQ(report->RemoveLine(2, 1), S_OK);
+            EXPECT_EQ(report->UpdateItemNumbers(2, 2, 0), S_OK);
+            EXPECT_TRUE(drawing.Update());
+            EXPECT_EQ(Texts(), after) << option << (byHand ? ", by hand" : ", generated");
+            EXPECT_TRUE(drawing.IsUpToDate()) << option << (byHand ? ", by hand" : ", generated");
+        }
     }
 }
 

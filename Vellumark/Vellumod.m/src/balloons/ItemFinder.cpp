@@ -8,12 +8,6 @@ namespace {
 
 constexpr const char* kNoOwnValue = "-";
 
-/// The part that a deformed component was made from; null for any other product.
-TevIPrdObject_var UndeformedOf(const TevIPrdDeformabilityTarget_var& product) {
-    const auto target = product ? product->GetDeformabilityTarget() : std::nullopt;
-    return target ? target->TryGetComponent() : nullptr;
-}
-
 /// Makes the instance at `level` of its path the reported one.
 void ReportAtLevel(BalloonItem& item, int level) {
     while (item.path.Size() > level) item.path.RemovePosition(item.path.Size());

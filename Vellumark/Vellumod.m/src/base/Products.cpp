@@ -10,6 +10,11 @@ TevIPrdObject_var ReferenceOf(const TevIPrdObject_var& product) {
     return reference;
 }
 
+TevIPrdObject_var UndeformedOf(const TevIPrdDeformabilityTarget_var& product) {
+    const auto target = product ? product->GetDeformabilityTarget() : std::nullopt;
+    return target ? target->TryGetComponent() : nullptr;
+}
+
 HRESULT GetRootOccurrence(const TevIPLMNavReference_var& reference, TevIPLMNavOccurrence_var& occurrence) {
     const TevIOccurrenceServices_var services = TevGetOccurrenceServices();
     if (!reference || !services) return E_FAIL;

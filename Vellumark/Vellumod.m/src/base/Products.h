@@ -8,6 +8,9 @@
 /// The reference of a product, which for a reference is itself; null when there is none.
 TevIPrdObject_var ReferenceOf(const TevIPrdObject_var& product);
 
+/// The part that a deformed component was made from; null for any other product.
+TevIPrdObject_var UndeformedOf(const TevIPrdDeformabilityTarget_var& product);
+
 /// The occurrence of a reference taken as a root; null on failure.
 HRESULT GetRootOccurrence(const TevIPLMNavReference_var& reference, TevIPLMNavOccurrence_var& occurrence);
 

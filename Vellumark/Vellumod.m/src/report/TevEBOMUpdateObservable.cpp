@@ -1,11 +1,16 @@
-// Tells whether a bill of material is up to date, by a signature of its product that is taken afresh each time.
+// Tells whether a bill of material is up to date, by a signature of its product that is taken afresh each time, and
+// by the lines that its generated balloons show.
 #include "report/TevEBOMUpdateObservable.h"
 
+#include "TevIBalloonLine.h"
+#include "TevIBalloonsRep.h"
 #include "TevIDftBOM.h"
 #include "base/Attribute.h"
 #include "base/Features.h"
 #include "base/Products.h"
+#include "base/Stored.h"
 #include "base/Tracking.h"
+#include "drafting/TevLinks.h"
 #include "feature/TevEvents.h"
 #include "report/FindNumbers.h"
 #include "report/LineValues.h"
@@ -172,6 +177,78 @@ void ScanProduct(const TevIDftBOM_var& bom, Read read) {
     }
 }
 
+/// One question whether each generated balloon of a bill of material still shows the line of its instance. An edit
+/// that leaves the rows as they were may leave a balloon with another item's value: an instance taken out while
+/// another of its part comes in, or replaced by an assembly that holds that part.
+class GeneratedBalloons {
+public:
+    explicit GeneratedBalloons(TevIDftBOM_var bom) : bom_(std::move(bom)) {}
+
+    bool ShowTheirLines() {
+        const Attribute sets(bom_, Stored::kBalloonSets);
+        bool loaded = true;
+        bom_->IsPointedRootProductLoaded(loaded);
+        // Balloons wait while their instances cannot be read.
+        if (!sets || !loaded) return true;
+        int type = ToInt(BomType::AllLevels);
+        bom_->GetBOMType(type);
+        allLevels_ = BomType{type} != BomType::FirstLevel;
+
+        for (const auto& balloons : Each<TevIBalloonsRep>(sets.Features())) {
+            for (const auto& record : Each<TevIBalloonLine>(balloons->GetListBalloonLines())) {
+                if (!ShowsTheLineOfItsInstance(record)) return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    /// Read once for each line, however many balloons show it.
+    struct Listing {
+        bool isTheReports = false;
+        TevBaseUnknown_var product;  ///< Null for a blank line.
+    };
+
+    /// A phantom's balloon shows no line, and a line that has lost its product stays blank or struck through with
+    /// its balloons. One that the drafter deleted is not the build's to mend; most are in line, so it is read last.
+    bool ShowsTheLineOfItsInstance(const TevIBalloonLine_var& record) {
+        TevIDftLinkableObject_var instance;
+        TevIReportLine_var line;
+        record->GetInstance(instance);
+        record->GetReportLine(line);
+        if (instance && (!line || StandsFor(instance, ListingOf(line)))) return true;
+        TevIDftBalloon_var balloon;
+        record->GetBalloon(balloon);
+        return !balloon;
+    }
+
+    const Listing& ListingOf(const TevIReportLine_var& line) {
+        const auto [found, isNew] = listings_.try_emplace(line);
+        if (isNew && FatherOf(line) == bom_) found->second = {true, ProductOf(line)};
+        return found->second;
+    }
+
+    /// Whether the line lists what a balloon on the instance stands for: the instance's reference, or the part that
+    /// the reference is a deformed copy of, or, in a first-level list, either of an assembly above it.
+    bool StandsFor(const TevIDftLinkableObject_var& instance, const Listing& line) const {
+        if (!line.isTheReports || !line.product) return line.isTheReports;
+        TevListValTevIPrdObject_var path;
+        if (allLevels_) {
+            path.Append(instance->GetLinkedProduct(0));
+        } else {
+            instance->GetProductPath(path);
+        }
+        return std::ranges::any_of(path, [&line](const TevIPrdObject_var& step) {
+            const TevIPrdObject_var reference = ReferenceOf(step);
+            return reference && (reference == line.product || UndeformedOf(reference) == line.product);
+        });
+    }
+
+    TevIDftBOM_var bom_;
+    bool allLevels_ = true;
+    std::unordered_map<TevBaseUnknown_var, Listing> listings_;  ///< By line.
+};
+
 }  // namespace
 
 HRESULT TevEBOMUpdateObservable::ComputeSignature(const TevIReport_var& report, TevUnicodeString& signature) {
@@ -207,7 +284,9 @@ bool TevEBOMUpdateObservable::IsUpToDate() {
     if (!feature || !stamp) return false;
 
     TevUnicodeString signature;
-    if (SUCCEEDED(ComputeSignature(this, signature)) && signature == stamp.Text()) return true;
+    if (SUCCEEDED(ComputeSignature(this, signature)) && signature == stamp.Text() &&
+        GeneratedBalloons(this).ShowTheirLines())
+        return true;
     feature->SetUpToDate(false);
     return false;
 }

@@ -266,6 +266,9 @@ HRESULT TevEReport::RemoveLine(int item, int propagate) {
     const Attribute lines(this, Stored::kLines);
     TEV_REQUIRE_HANDLE(lines, E_UNEXPECTED);
     TEV_REQUIRE_SUCCEEDED(lines.Remove(found), E_UNEXPECTED);
+    // A balloon, generated or placed by hand, may still show the line's values, its number soon another item's.
+    // Only a build reaches each of them.
+    SpoilStamp(this);
 
     TEV_TRACE(g_reportTrace, "%sLet's update the itemNumbers...\n");
     if (propagate == 0) return S_OK;
