@@ -333,10 +333,16 @@ TEST_F(TableDeletion, MadeInAReopenedDrawingIsHeardWhenTheHostNextAsksAboutIt) {
         bool split;
         int deleted;
         bool older;
-    } cases[] = {{false, 1, false}, {true, 1, false}, {true, 3, false}, {true, 1, true}};
+        bool columnInserted;  ///< Into the table now in front, before the host asks.
+    } cases[] = {{false, 1, false, false},
+                 {true, 1, false, false},
+                 {true, 3, false, false},
+                 {true, 1, true, false},
+                 {true, 1, true, true}};
     for (const auto& test : cases) {
         SCOPED_TRACE(testing::Message() << "table " << test.deleted << (test.split ? " of three" : " alone")
-                                        << (test.older ? " of an older document" : ""));
+                                        << (test.older ? " of an older document" : "")
+                                        << (test.columnInserted ? ", a column inserted in the next" : ""));
         StartOver();
         if (test.split) SplitAt({3, 5});
         if (test.older) SaveAsOlderDocument();
@@ -344,6 +350,7 @@ TEST_F(TableDeletion, MadeInAReopenedDrawingIsHeardWhenTheHostNextAsksAboutIt) {
         drawing.Reopen();
 
         bom.Table(test.deleted).Delete();
+        if (test.columnInserted) bom.Table(1).InsertColumn(2);
         drawing.IsUpToDate();
         EXPECT_EQ(ReportCount(), listed - 1) << "what is left must not pass for the whole bill of material";
         EXPECT_EQ(TableCount(), 0);
@@ -354,10 +361,13 @@ TEST_F(TableDeletion, WhereNothingTellsHowTheFirstTableLeftTheNextUpdateListsEve
     const struct {
         const char* story;
         bool older;
+        bool columnInserted;  ///< Into the table now in front, before the host asks.
         const char* sheet;
     } cases[] = {
-        {"taken out on purpose", false, "1A 2B 3C 4D / 5E 6F 7G"},
-        {"deleted in a reopened older document, and the last table continued before the host asked", true,
+        {"taken out on purpose", false, false, "1A 2B 3C 4D / 5E 6F 7G"},
+        {"taken out on purpose, and a column inserted in the table now in front", false, true,
+         "1A 2B 3C 4D / 5E 6F 7G"},
+        {"deleted in a reopened older document, and the last table continued before the host asked", true, false,
          "1A 2B 3C 4D / 5E / 6F 7G"},
     };
     for (const auto& test : cases) {
@@ -373,11 +383,15 @@ TEST_F(TableDeletion, WhereNothingTellsHowTheFirstTableLeftTheNextUpdateListsEve
         } else {
             EXPECT_EQ(bom.Rep()->RemoveReportTable(ReportTable(1).get()), S_OK);
         }
+        if (test.columnInserted) bom.Table(1).InsertColumn(2);
 
         EXPECT_FALSE(IsUpToDate(bom)) << "items 1 and 2 show nowhere";
         AddParts("G");
         EXPECT_EQ(ReportCount(), listed);
         EXPECT_EQ(Sheet(), test.sheet);
+        if (test.columnInserted) {
+            EXPECT_EQ(Titles(), "ItemNumber||V_Name") << "the drafter's column stays theirs";
+        }
     }
 }
 

@@ -33,7 +33,9 @@ struct Columns {
         TEV_RETURN_IF_FAILED(table->GetReportRep(rep));
         const TevListIterator tables = rep->GetReportTables();
         if (tables.Size() == 0) return S_FALSE;
-        local = !tables.CurrentItem()->IsEqual(table.get());
+        // A table made to follow keeps ids of its own also once it is in front: written as the report's, they
+        // would hide that the first table left, before the report has heard it or taken this one for its first.
+        local = !tables.CurrentItem()->IsEqual(table.get()) || WasMadeToFollow(properties);
         if (local) return ReadLocalColumnIds(table, ids, stored, added);
         TEV_RETURN_IF_FAILED(rep->GetColumnIDs(ids));
         return FitColumnIds(table, added, ids, stored);

@@ -89,13 +89,6 @@ bool IsListed(const TevISpecAttrAccess_var& table) {
     return !table->ListPointingObjects(TevIReportRep::ClassId(), 0, 0).IsEmpty();
 }
 
-/// Whether a table, by what it stores, was made to follow another: it has shown rows, and only the first table
-/// stores the ids of the report's columns. A table still being made has neither. False for null.
-bool WasMadeToFollow(const TevIProperty_var& table) {
-    return table && ReadSequence<TevUnicodeString>(table, TableProperty::kColumnIds).IsEmpty() &&
-           !ReadSequence<int>(table, TableProperty::kRowIds).IsEmpty();
-}
-
 }  // namespace
 
 // The list of tables

@@ -42,6 +42,11 @@ HRESULT ShiftRowIdsAndRange(const TevIProperty_var& holder, const TevIReportTabl
     return table->SetLastReportItem(last + delta);
 }
 
+bool WasMadeToFollow(const TevIProperty_var& table) {
+    return table && ReadSequence<TevUnicodeString>(table, kColumnIds).IsEmpty() &&
+           !ReadSequence<int>(table, kRowIds).IsEmpty();
+}
+
 HRESULT FitColumnIds(const TevIReportTable_var& table, int added, ColumnIds& ids, bool& stored) {
     const auto drawn = DrawingTableOf(table);
     if (!drawn) return E_UNEXPECTED;

@@ -12,6 +12,10 @@ TevIProperty_var PropertiesOf(const TevIReportTable_var& table);
 /// S_FALSE, with nothing written, when it stores none.
 HRESULT ShiftRowIdsAndRange(const TevIProperty_var& holder, const TevIReportTable_var& table, int delta);
 
+/// Whether a table, by what `table`, its properties, store, was made to follow another: it has shown rows, and only
+/// the first table stores the ids of the report's columns. A table still being made has neither. False for null.
+bool WasMadeToFollow(const TevIProperty_var& table);
+
 /// Mirror the host's insertion of `count` rows at `position` (kAtEnd: after the last), each with `id`, and its
 /// removal of the row at `position`, in the stored row ids. Positions are those of the drawn rows, after the edit
 /// of the rows. The ids are read and written once, and edited in place. Ids that would no longer match
