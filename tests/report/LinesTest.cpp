@@ -392,4 +392,34 @@ TEST_F(Lines, AFreeBalloonOfAProvisionalNumberStopsNoBuildAndLeavesTheTableRight
     Update(bom);
 }
 
+// The names that the lines kept from the column are no longer brought up to date: the housing's line lists the
+// case by then.
+TEST_F(BillOfMaterial, AFreeBalloonOfARemovedColumnShowsNoValueUntilTheColumnIsBack) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    const auto onHousing = AddBalloon(drawing, bom, gearbox.Leaves().front(), {"V_Name"});
+
+    EXPECT_EQ(SetColumns(bom, {"ItemNumber", "Quantity"}, {"Item", "Quantity"}), S_OK);
+    gearbox.Replace("Housing", Part("Case"));
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_EQ(onHousing.Text(), "?");
+    EXPECT_TRUE(IsUpToDate(bom));
+
+    EXPECT_EQ(SetColumns(bom, {"ItemNumber", "V_Name", "Quantity"}, {"Item", "Name", "Quantity"}), S_OK);
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_EQ(onHousing.Text(), "Case");
+}
+
+// Every line has its item number, also one made after the column went.
+TEST_F(BillOfMaterial, AFreeItemNumberBalloonFollowsItsInstanceWithoutTheColumn) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    const auto onBolt = AddBalloon(drawing, bom, FirstBolt(), {"ItemNumber"});
+
+    EXPECT_EQ(SetColumns(bom, {"V_Name", "Quantity"}, {"Name", "Quantity"}), S_OK);
+    gearbox.Instances("Bolt M6")[0].Replace(Part("Stud"));
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(ItemRows(bom), ElementsAre("Housing|1", "Bolt M6|3", "Cover|1", "Stud|1"));
+    EXPECT_EQ(onBolt.Text(), "4") << "2 is the bolts' number";
+    EXPECT_TRUE(IsUpToDate(bom));
+}
+
 }  // namespace

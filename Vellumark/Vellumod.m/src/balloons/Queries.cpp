@@ -3,7 +3,6 @@
 
 #include "TevIReportLine.h"
 #include "base/Drafting.h"
-#include "base/Names.h"
 #include "base/Reports.h"
 #include "product/TevEngineering.h"
 
@@ -24,13 +23,6 @@ HRESULT ResolveProperty(const TevIReport_var& report, TevUnicodeString& property
     if (!rep) return E_UNEXPECTED;
     if (property.IsEmpty()) TEV_REQUIRE_SUCCEEDED(rep->GetColumnID(1, property), E_UNEXPECTED);
     return S_OK;
-}
-
-std::optional<bool> LinesKeep(const TevIReport_var& report, const TevUnicodeString& property) {
-    if (property == PropertyId::kItemNumber) return true;
-    TevListValTevUnicodeString ids, titles;
-    TEV_REQUIRE_OK(report->GetReportedProperties(ids, titles), std::nullopt);
-    return ids.Contains(property);
 }
 
 BalloonRecord::BalloonRecord(const TevIBalloonLine_var& balloonLine) : line(balloonLine) {

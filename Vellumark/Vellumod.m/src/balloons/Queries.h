@@ -23,11 +23,6 @@ bool IsBillOfMaterial(const TevIReport_var& report);
 /// An empty property becomes that of the report's first column.
 HRESULT ResolveProperty(const TevIReport_var& report, TevUnicodeString& property);
 
-/// Whether the builds keep each line's value of the property: its item number always, any other value while it
-/// is a column. A line keeps the value that a column had when it went, for nobody to bring up to date. Nothing,
-/// after a failed check, when the columns cannot be read.
-std::optional<bool> LinesKeep(const TevIReport_var& report, const TevUnicodeString& property);
-
 /// What a balloon line ties together. Each handle is null when its object is gone, or when it could not be read.
 struct BalloonRecord {
     explicit BalloonRecord(const TevIBalloonLine_var& balloonLine);

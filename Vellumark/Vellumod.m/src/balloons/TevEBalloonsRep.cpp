@@ -7,6 +7,7 @@
 #include "base/Attribute.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
+#include "base/Items.h"
 #include "base/Properties.h"
 #include "base/ScopeGuard.h"
 #include "product/TevEngineering.h"

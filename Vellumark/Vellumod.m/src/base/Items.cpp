@@ -26,15 +26,27 @@ int ItemOfLabel(const TevUnicodeString& label, LabelType type) {
     return item;
 }
 
-TevIKveParm_var ParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property) {
+TevIKveParm_var FindParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property) {
     TevIKveParm_var parameter;
     if (property == PropertyId::kItemNumber) {
         line->GetItemNumberParm(parameter);
     } else {
         line->GetPropertyParm(property, parameter);
     }
+    return parameter;
+}
+
+TevIKveParm_var ParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property) {
+    TevIKveParm_var parameter = FindParameterOf(line, property);
     CheckHandle(parameter);
     return parameter;
+}
+
+std::optional<bool> LinesKeep(const TevIReport_var& report, const TevUnicodeString& property) {
+    if (property == PropertyId::kItemNumber) return true;
+    TevListValTevUnicodeString ids, titles;
+    TEV_REQUIRE_OK(report->GetReportedProperties(ids, titles), std::nullopt);
+    return ids.Contains(property);
 }
 
 std::optional<LabelType> LabelTypeOf(const TevIReport_var& report) {

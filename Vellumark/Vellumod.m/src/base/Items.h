@@ -11,8 +11,17 @@ TevUnicodeString ItemLabel(int item, LabelType type);
 /// The item that a label stands for; 0 for a text that is no label of this type.
 int ItemOfLabel(const TevUnicodeString& label, LabelType type);
 
-/// The parameter that holds a line's value of a property; null after a failed check when it has none.
+/// The parameter that holds a line's value of a property: of its item number, the line's own, which every line
+/// has with or without the column. Null when it has none.
+TevIKveParm_var FindParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property);
+
+/// As FindParameterOf, for a line that must have one: null after a failed check.
 TevIKveParm_var ParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property);
+
+/// Whether the builds keep each line's value of the property: its item number always, any other value while it
+/// is a column. A line keeps the value that a column had when it went, for nobody to bring up to date. Nothing,
+/// after a failed check, when the columns cannot be read.
+std::optional<bool> LinesKeep(const TevIReport_var& report, const TevUnicodeString& property);
 
 // These give nothing, after a failed check, when the setting cannot be read.
 

@@ -8,6 +8,7 @@
 #include "base/Annotations.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
+#include "base/Items.h"
 #include "base/Tracking.h"
 #include "drafting/TevLinks.h"
 
@@ -108,12 +109,21 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
     const bool isOwn = itsReport ? itsReport == report_ : isSoleReport_ || heldBefore_.contains(formerLine);
     if (!isOwn) return S_FALSE;
 
+    // The value that a line kept from a column that went is nobody's to bring up to date, and may be that of the
+    // product that the line listed before. The link stays, so that the balloon shows the value once it is back.
+    const TevUnicodeString property = shown[1]->GetParmName();
+    const auto kept = LinesKeep(report_, property);
+    if (!kept) return S_FALSE;
+    if (!*kept) {
+        TEV_RETURN_IF_FAILED(ShowLost(balloon));
+        return S_FALSE;
+    }
+
     for (const auto& instance : AttachedInstances(feature, report_)) {
         const TevIReportLine_var line = trackers_.Find(instance).line;
         if (!line && !FatherOf(owner)) continue;
 
-        TevIKveParm_var parameter;
-        (line ? line : formerLine)->GetPropertyParm(shown[1]->GetParmName(), parameter);
+        const TevIKveParm_var parameter = FindParameterOf(line ? line : formerLine, property);
         if (!parameter) continue;
         TEV_RETURN_IF_FAILED(ShowInBalloon(balloon, parameter, shown[1]));
         Redraw(balloon);
