@@ -2,7 +2,6 @@
 #include "Cases.h"
 #include "Scenes.h"
 #include "TevIBalloonsRep.h"
-#include "TevIDftGenBalloonsFactory.h"
 #include "TevIReportRep.h"
 #include "scene/GeneratedViews.h"
 #include "support/SplitTable.h"
@@ -89,17 +88,8 @@ public:
 
 private:
     void Balloon() const {
-        int shown = 0;
-        for (const auto& leaf : assembly_.root.Leaves()) {
-            constexpr int kPerRow = 317;
-            const auto [row, column] = std::div(shown++, kPerRow);
-            view_.Show(leaf, scene::Rectangle({10.0 * column, 10.0 * row}, {10.0 * column + 8, 10.0 * row + 8}));
-        }
-        TevListValTevBaseUnknown_var made;
-        const unsigned char perInstance = 0, no = 0;
-        Require(TevIDftPublicGenBalloonsFactory_var(view_.Object())
-                        ->GenerateBalloons(bom_, perInstance, 1, no, no, no, made) == S_OK,
-                "The generation failed");
+        ShowEveryLeaf(view_, assembly_);
+        BalloonEachInstance(view_, bom_);
     }
 
     /// Requires "?" on the balloon of each removed instance, each item's number on those of its instances, and

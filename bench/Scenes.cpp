@@ -1,8 +1,10 @@
 // The products, drawings and checks that the cases of the benchmark share.
 #include "Scenes.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
+#include "TevIDftGenBalloonsFactory.h"
 #include "TevIReportTable.h"
 #include "drafting/TevTable.h"
 
@@ -116,6 +118,24 @@ std::vector<Row> RowsOf(const LargeAssembly& assembly) {
 
 void CheckTable(const scene::Table& table, const LargeAssembly& assembly) {
     Require(ItemRows(table) == RowsOf(assembly), "The table does not list each part once with its quantity");
+}
+
+void ShowEveryLeaf(const scene::GeneratedView& view, const LargeAssembly& assembly) {
+    int shown = 0;
+    for (const auto& leaf : assembly.root.Leaves()) {
+        constexpr int kPerRow = 317;
+        const auto [row, column] = std::div(shown++, kPerRow);
+        view.Show(leaf, scene::Rectangle({10.0 * column, 10.0 * row}, {10.0 * column + 8, 10.0 * row + 8}));
+    }
+}
+
+int BalloonEachInstance(const scene::GeneratedView& view, const TevIDftGenBOM_var& bom) {
+    TevListValTevBaseUnknown_var made;
+    const unsigned char perInstance = 0, no = 0;
+    Require(TevIDftPublicGenBalloonsFactory_var(view.Object())
+                    ->GenerateBalloons(bom, perInstance, 1, no, no, no, made) == S_OK,
+            "The generation failed");
+    return made.Size();
 }
 
 }  // namespace bench

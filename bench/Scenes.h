@@ -12,6 +12,7 @@
 #include "drafting/TevGenBOM.h"
 #include "drafting/TevUpdate.h"
 #include "scene/Drawings.h"
+#include "scene/GeneratedViews.h"
 #include "scene/Products.h"
 
 namespace bench {
@@ -109,5 +110,12 @@ std::vector<Row> RowsOf(const LargeAssembly& assembly);
 
 /// Requires the table of a bill of material that lists every part of the assembly once.
 void CheckTable(const scene::Table& table, const LargeAssembly& assembly);
+
+/// Shows each leaf of the assembly in the view, each apart from the others, so that each can have a balloon.
+void ShowEveryLeaf(const scene::GeneratedView& view, const LargeAssembly& assembly);
+
+/// Generates a balloon on each instance that the view shows, into a new set of the bill of material's; answers how
+/// many were made. Fails the run when the generation fails.
+int BalloonEachInstance(const scene::GeneratedView& view, const TevIDftGenBOM_var& bom);
 
 }  // namespace bench

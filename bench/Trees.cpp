@@ -82,30 +82,14 @@ void Create(benchmark::State& state, const Family& family) {
     CheckTable(FirstTable(*drawing), assembly);
 }
 
-/// A new view in which each leaf stands apart from the others.
-scene::GeneratedView ShowEveryLeaf(const scene::Drawing& drawing, const LargeAssembly& assembly) {
-    const scene::GeneratedView view(drawing.Sheets().front().AddView("Front"));
-    int shown = 0;
-    for (const auto& leaf : assembly.root.Leaves()) {
-        constexpr int kPerRow = 317;
-        const auto [row, column] = std::div(shown++, kPerRow);
-        view.Show(leaf, scene::Rectangle({10.0 * column, 10.0 * row}, {10.0 * column + 8, 10.0 * row + 8}));
-    }
-    return view;
-}
-
 /// The same question while the view shows a balloon on each instance, which the question reads.
 void IsUpToDateWithBalloons(benchmark::State& state, const Family& family) {
     const LargeAssembly assembly = MakeAssembly(state, family);
     const scene::Drawing drawing;
     const TevIDftGenBOM_var bom = CreateBom(drawing, assembly.root);
-    const scene::GeneratedView view = ShowEveryLeaf(drawing, assembly);
-    TevListValTevBaseUnknown_var made;
-    const unsigned char perInstance = 0, no = 0;
-    Require(TevIDftPublicGenBalloonsFactory_var(view.Object())
-                        ->GenerateBalloons(bom, perInstance, 1, no, no, no, made) == S_OK &&
-                made.Size() == assembly.leaves,
-            "Not one balloon for each instance");
+    const scene::GeneratedView view(drawing.Sheets().front().AddView("Front"));
+    ShowEveryLeaf(view, assembly);
+    Require(BalloonEachInstance(view, bom) == assembly.leaves, "Not one balloon for each instance");
 
     const TevIDrwUpdateObservable_var observable = bom;
     for (auto _ : state) Require(observable->IsUpToDate(), "An unchanged product reads as changed");
@@ -117,7 +101,8 @@ void Balloons(benchmark::State& state, const Family& family) {
     const LargeAssembly assembly = MakeAssembly(state, family);
     const scene::Drawing drawing;
     const TevIDftGenBOM_var bom = CreateBom(drawing, assembly.root);
-    const scene::GeneratedView view = ShowEveryLeaf(drawing, assembly);
+    const scene::GeneratedView view(drawing.Sheets().front().AddView("Front"));
+    ShowEveryLeaf(view, assembly);
 
     const TevIDftPublicGenBalloonsFactory_var generator = view.Object();
     TevListValTevBaseUnknown_var made;
