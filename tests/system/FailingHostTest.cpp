@@ -1,5 +1,6 @@
 // The host refuses the first of its calls that can fail, then the second, and so on, each time in a fresh scene.
 #include <functional>
+#include <map>
 
 #include "TevDftReportServices.h"
 #include "TevIBalloonsRep.h"
@@ -320,6 +321,88 @@ struct DesignTable {
     bool isPlaced = false;
 };
 
+/// A housing, two bolts and a cover, each with a balloon of its own instance, and a list of all levels.
+struct BalloonedGearbox {
+    explicit BalloonedGearbox(const char* deleted) {
+        drawing.AddStyle(scene::BomStyle{.columns = {{"ItemNumber", "No"}, {"V_Name", "Name"}}}.With(
+            "DeletedProducts", deleted));
+        const double position[2] = {};
+        factory->CreateBOM(position, assembly.Reference(), bom);
+        double x = 0;
+        for (const auto& leaf : assembly.Leaves()) view.Show(leaf, {{scene::ViewPoint{x += 30, 0}}});
+        TevListValTevBaseUnknown_var made;
+        TevIDftPublicGenBalloonsFactory_var(view.Object())->GenerateBalloons(bom, 0, 1, false, false, false, made);
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& balloon : view.Balloons()) texts.push_back(balloon.Text());
+        return texts;
+    }
+
+    scene::Product bolt = Part("Bolt");
+    scene::Product assembly = Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {Part("Cover"), 1}});
+    scene::Drawing drawing;
+    scene::GeneratedView view{drawing.Sheets().front().AddView("Front")};
+    TevIDftBOMCreationFactory_var factory = drawing.Object();
+    TevIDftGenBOM_var bom;
+};
+
+/// A bolt replaced by a kit that holds a bolt: the rows stay, and only its balloon tells that the list is stale.
+struct AskingWithBalloons : BalloonedGearbox {
+    AskingWithBalloons() : BalloonedGearbox("Remove") {
+        assembly.Instances("Bolt")[0].Replace(Assembly("Kit", {{bolt, 1}}));
+    }
+
+    HRESULT Run() {
+        upToDate = drawing.IsUpToDate();
+        return S_OK;
+    }
+
+    void Check(const Outcome&) const {
+        EXPECT_FALSE(upToDate) << "the kit's balloon shows the bolts' 2";
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_THAT(Texts(), ElementsAre("1", "?", "2", "3"));
+        EXPECT_TRUE(drawing.IsUpToDate());
+    }
+
+    bool upToDate = true;
+};
+
+/// The bolts are excluded and struck through; the drafter takes their line out and renumbers the cover.
+struct TakingOutALine : BalloonedGearbox {
+    TakingOutALine() : BalloonedGearbox("Strike") {
+        for (const auto& instance : assembly.Instances("Bolt")) instance.Exclude();
+        drawing.Update();
+    }
+
+    HRESULT Run() {
+        const TevIReport_var report = bom;
+        if (const HRESULT removed = report->RemoveLine(2, 1); FAILED(removed)) return removed;
+        return report->UpdateItemNumbers(2, 2, 0);
+    }
+
+    /// Each balloon shows the number of the row that lists its part, or "?" where none does.
+    std::vector<std::string> Expected() const {
+        std::map<std::string, std::string> numbers;
+        for (const auto& row : drawing.Tables().at(0).Rows()) {
+            const auto bar = row.find('|');
+            numbers[row.substr(bar + 1)] = row.substr(0, bar);
+        }
+        std::vector<std::string> texts;
+        for (const char* part : {"Housing", "Bolt", "Bolt", "Cover"})
+            texts.push_back(numbers.contains(part) ? numbers[part] : "?");
+        return texts;
+    }
+
+    void Check(const Outcome&) const {
+        EXPECT_TRUE(!drawing.IsUpToDate() || Texts() == Expected()) << "wrong balloons read as up to date";
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_TRUE(drawing.IsUpToDate());
+        EXPECT_EQ(Texts(), Expected()) << PrintToString(drawing.Tables().at(0).Rows());
+    }
+};
+
 class FailingHost : public LibraryTest, public WithParamInterface<int> {
 protected:
     ~FailingHost() override { TevDftReportServices::DrwWriteRenderingStyleToSettings(formerStyle_); }
@@ -389,6 +472,9 @@ TEST_P(FailingHost, BringingABalloonInLineWithTheLineThatItsInstanceMovedTo) { R
 TEST_P(FailingHost, BringingABalloonInLineWithTheLineThatItsInstanceMovedToThroughAnError) {
     RefuseEachCall<MovingBalloon>(Fault::Raise);
 }
+
+TEST_P(FailingHost, AskingWhetherBalloonsAreUpToDate) { RefuseEachCall<AskingWithBalloons>(); }
+TEST_P(FailingHost, TakingOutAStruckLineWithBalloons) { RefuseEachCall<TakingOutALine>(); }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailingHost, Range(0, kShares));
 

@@ -184,10 +184,18 @@ class GeneratedBalloons {
 public:
     explicit GeneratedBalloons(TevIDftBOM_var bom) : bom_(std::move(bom)) {}
 
+    /// False also where the host refused a read: a balloon that could not be asked may show another item's value.
     bool ShowTheirLines() {
+        const CheckWatch checks;
+        return AllShowTheirLines() && checks.AllHeld();
+    }
+
+private:
+    bool AllShowTheirLines() {
         const Attribute sets(bom_, Stored::kBalloonSets);
         bool loaded = true;
-        bom_->IsPointedRootProductLoaded(loaded);
+        if (!CheckHandle(sets.Access()) || !Check(SUCCEEDED(bom_->IsPointedRootProductLoaded(loaded))))
+            return false;
         // Balloons wait while their instances cannot be read.
         if (!sets || !loaded) return true;
         int type = ToInt(BomType::AllLevels);
@@ -202,7 +210,6 @@ public:
         return true;
     }
 
-private:
     /// Read once for each line, however many balloons show it.
     struct Listing {
         bool isTheReports = false;
@@ -214,8 +221,7 @@ private:
     bool ShowsTheLineOfItsInstance(const TevIBalloonLine_var& record) {
         TevIDftLinkableObject_var instance;
         TevIReportLine_var line;
-        record->GetInstance(instance);
-        record->GetReportLine(line);
+        if (!Check(SUCCEEDED(record->GetInstance(instance))) || FAILED(record->GetReportLine(line))) return false;
         if (instance && (!line || StandsFor(instance, ListingOf(line)))) return true;
         TevIDftBalloon_var balloon;
         record->GetBalloon(balloon);
