@@ -15,7 +15,8 @@ public:
     /// Null when none is set or it is not loaded.
     virtual HRESULT GetPointedRootProduct(TevBaseUnknown_var& product) = 0;
 
-    /// False, with S_FALSE, when the link does not resolve.
+    /// False, with S_FALSE, when the link does not resolve; false, with the failure, when the host refused to
+    /// resolve it.
     virtual HRESULT IsPointedRootProductLoaded(bool& loaded) = 0;
 
     virtual HRESULT Reserved1() = 0;

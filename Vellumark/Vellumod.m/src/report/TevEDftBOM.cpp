@@ -49,6 +49,9 @@ HRESULT TevEDftBOM::IsPointedRootProductLoaded(bool& loaded) {
     using enum LinkStatus;
     const LinkStatus found{status};
     loaded = found == Loaded || found == LoadedOtherwise;
+    // A resolution that the host refused before telling any status says nothing of whether the product is there:
+    // taken for one that is not loaded, it would let the balloons wait and the sheet read as up to date.
+    if (root) TEV_REQUIRE(SUCCEEDED(resolved) || found != Unknown, resolved);
     return found == NotLoaded || found == Unset || found == Unknown ? S_FALSE : resolved;
 }
 
