@@ -355,6 +355,43 @@ TEST_F(BillOfMaterial, AFreeBalloonWhoseLineIsTakenOutShowsThatItIsLostUntilALin
     EXPECT_EQ(onBolt.Text(), "Bolt M6");
 }
 
+// The bolts' line still lists the other three bolts, but not the kit that took this one's place.
+TEST_F(BillOfMaterial, AFreeBalloonOnAPartReplacedByAKitShowsThatItIsLostUntilALineTracksItsPartAgain) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    const auto number = AddBalloon(drawing, bom, FirstBolt(), {"ItemNumber"});
+    const auto name = AddBalloon(drawing, bom, FirstBolt(), {"V_Name"});
+
+    gearbox.Instances("Bolt M6")[0].Replace(Assembly("Kit", {{Part("Nut"), 1}}));
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Housing|1", "2|Bolt M6|3", "3|Cover|1", "4|Nut|1"));
+    EXPECT_EQ(number.Text(), "?");
+    EXPECT_EQ(name.Text(), "?");
+    EXPECT_TRUE(IsUpToDate(bom));
+
+    gearbox.Instances("Kit")[0].Replace(bolt);
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Housing|1", "2|Bolt M6|4", "3|Cover|1"));
+    EXPECT_EQ(number.Text(), "2");
+    EXPECT_EQ(name.Text(), "Bolt M6");
+}
+
+// A first-level list tracks the gearbox, not the parts inside it: the gearbox's line is still the housing's.
+TEST_F(BillOfMaterial, OnTheFirstLevelAFreeBalloonOnAPartInsideAListedAssemblyKeepsTheAssemblysLine) {
+    const scene::Product drive = Assembly("Drive", {{Part("Motor"), 1}, {gearbox, 1}});
+    const Bom bom = InsertBom(drive, {"ItemNumber", "V_Name", "Quantity"},
+                              {{"Type", "TopLevel"}, {"DeletedProducts", "Remove"}});
+    const auto inside = drive.Occurrence({drive.Instances("Gearbox")[0], gearbox.Instances("Housing")[0]});
+    const auto number = AddBalloon(drawing, bom, inside, {"ItemNumber"});
+    const auto name = AddBalloon(drawing, bom, inside, {"V_Name"});
+    ASSERT_EQ(name.Text(), "Gearbox");
+
+    drive.Remove("Motor");
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Gearbox|1"));
+    EXPECT_EQ(number.Text(), "1");
+    EXPECT_EQ(name.Text(), "Gearbox");
+}
+
 TEST_F(BillOfMaterial, AFreeBalloonThatShowsAValueOfNoBillOfMaterialIsPassedOver) {
     const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
     const scene::DesignTable bolts{{{"Size", "Length"}, {"M6", "20"}}};

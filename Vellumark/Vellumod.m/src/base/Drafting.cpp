@@ -78,3 +78,13 @@ TevListValTevIBalloonLine_var BalloonLinesOf(const TevISpecObject_var& balloon) 
     }
     return lines;
 }
+
+TevListValTevIPrdObject_var ProductsBehindBalloon(const TevIDftLinkableObject_var& instance, bool allLevels) {
+    TevListValTevIPrdObject_var products;
+    if (allLevels) {
+        if (const TevIPrdObject_var product = instance->GetLinkedProduct(0)) products.Append(product);
+    } else {
+        instance->GetProductPath(products);
+    }
+    return products;
+}

@@ -6,6 +6,7 @@
 #include "TevIReportTable.h"
 #include "base/Checks.h"
 #include "drafting/TevDrawing.h"
+#include "drafting/TevLinks.h"
 #include "drafting/TevTable.h"
 #include "drafting/TevText.h"
 #include "knowledge/TevParameters.h"
@@ -50,6 +51,10 @@ HRESULT ShowLost(const TevIDftBalloon_var& balloon);
 
 /// Appends the balloons of each view. A view whose balloons cannot be listed is reported and skipped.
 void ListBalloons(const TevListValTevBaseUnknown_var& views, TevListValTevBaseUnknown_var& balloons);
+
+/// The products that a balloon on the instance may show the line of: the instance, and on a first-level list (not
+/// `allLevels`) also the assemblies above it. Empty when the host tells none.
+TevListValTevIPrdObject_var ProductsBehindBalloon(const TevIDftLinkableObject_var& instance, bool allLevels);
 
 /// The balloon lines that record a generated balloon; none for a balloon placed by hand.
 TevListValTevIBalloonLine_var BalloonLinesOf(const TevISpecObject_var& balloon);

@@ -1,6 +1,8 @@
 // The roads through the host's product data that several classes take.
 #include "base/Products.h"
 
+#include <algorithm>
+
 #include "feature/TevFeature.h"
 #include "product/TevMaterials.h"
 
@@ -13,6 +15,13 @@ TevIPrdObject_var ReferenceOf(const TevIPrdObject_var& product) {
 TevIPrdObject_var UndeformedOf(const TevIPrdDeformabilityTarget_var& product) {
     const auto target = product ? product->GetDeformabilityTarget() : std::nullopt;
     return target ? target->TryGetComponent() : nullptr;
+}
+
+bool IsListedFor(const TevBaseUnknown_var& listed, const TevListValTevIPrdObject_var& products) {
+    return listed && std::ranges::any_of(products, [&listed](const TevIPrdObject_var& product) {
+               const TevIPrdObject_var reference = ReferenceOf(product);
+               return reference && (reference == listed || UndeformedOf(reference) == listed);
+           });
 }
 
 HRESULT GetRootOccurrence(const TevIPLMNavReference_var& reference, TevIPLMNavOccurrence_var& occurrence) {

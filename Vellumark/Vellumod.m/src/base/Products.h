@@ -11,6 +11,10 @@ TevIPrdObject_var ReferenceOf(const TevIPrdObject_var& product);
 /// The part that a deformed component was made from; null for any other product.
 TevIPrdObject_var UndeformedOf(const TevIPrdDeformabilityTarget_var& product);
 
+/// Whether `listed`, the product of a line, is what a balloon on one of `products` stands for: its reference, or
+/// the part that the reference is a deformed copy of.
+bool IsListedFor(const TevBaseUnknown_var& listed, const TevListValTevIPrdObject_var& products);
+
 /// The occurrence of a reference taken as a root; null on failure.
 HRESULT GetRootOccurrence(const TevIPLMNavReference_var& reference, TevIPLMNavOccurrence_var& occurrence);
 

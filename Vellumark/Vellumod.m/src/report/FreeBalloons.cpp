@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "TevEReportBuild.h"
+#include "TevIDftBOM.h"
 #include "TevIReports.h"
 #include "base/Annotations.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/Items.h"
+#include "base/Names.h"
+#include "base/Products.h"
 #include "base/Tracking.h"
 #include "drafting/TevLinks.h"
 
@@ -29,15 +32,17 @@ TevIDftLinkableObject_var AttachedLinkOf(const TevIDrwAssociativePosition_var& p
 
 /// The instances that the balloon's leaders are attached to, in the order of its components. The drawable of a
 /// 3D-annotation balloon has no position of its own: its annotation's leader tells its instance.
-std::vector<TevBaseUnknown_var> AttachedInstances(const TevISpecObject_var& balloon, const TevIReport_var& report) {
-    std::vector<TevBaseUnknown_var> instances;
+std::vector<FreeBalloons::Attached> AttachedInstances(const TevISpecObject_var& balloon,
+                                                      const TevIReport_var& report) {
+    std::vector<FreeBalloons::Attached> instances;
     if (const TevIDrwEltWithLeader_var annotation = AnnotationOfDrawable(balloon)) {
-        if (TevBaseUnknown_var product = PointedProduct(annotation, report)) instances.push_back(product);
+        if (TevBaseUnknown_var product = PointedProduct(annotation, report))
+            instances.push_back({product, nullptr});
         return instances;
     }
     for (const auto& component : balloon->ListComponents()) {
         if (const TevIDftLinkableObject_var link = AttachedLinkOf(component))
-            instances.push_back(InstanceOfLink(link));
+            instances.push_back({InstanceOfLink(link), link});
     }
     return instances;
 }
@@ -83,6 +88,9 @@ HRESULT FreeBalloons::Relink() {
     TevListValTevBaseUnknown_var reports;
     if (const TevIReports_var list = holder) list->ListReports(reports);
     isSoleReport_ = reports.Size() <= 1;
+    int type = ToInt(BomType::AllLevels);
+    if (const TevIDftBOM_var bom = report_) bom->GetBOMType(type);
+    allLevels_ = BomType{type} != BomType::FirstLevel;
 
     for (const auto& balloon : Each<TevIDftBalloon>(BalloonsOf(holder))) TEV_RETURN_IF_FAILED(Relink(balloon));
     return S_OK;
@@ -119,9 +127,18 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
         return S_FALSE;
     }
 
-    for (const auto& instance : AttachedInstances(feature, report_)) {
-        const TevIReportLine_var line = trackers_.Find(instance).line;
-        if (!line && !FatherOf(owner)) continue;
+    // The number of a line that was taken out is another item's by now, or soon.
+    bool isLost = !FatherOf(owner);
+    for (const auto& attached : AttachedInstances(feature, report_)) {
+        const TevIReportLine_var line = trackers_.Find(attached.instance).line;
+        if (!line && isLost) continue;
+        // Untracked, as a part inside an assembly that a first-level list tracks, the balloon stays within its line
+        // only while that line lists what it stands for: one whose part gave way to a product that no line lists
+        // would show the values of the parts that stayed.
+        if (!line && !StandsFor(attached, formerLine)) {
+            isLost = true;
+            continue;
+        }
 
         const TevIKveParm_var parameter = FindParameterOf(line ? line : formerLine, property);
         if (!parameter) continue;
@@ -129,7 +146,17 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
         Redraw(balloon);
         return S_OK;
     }
-    // The number of a line that was taken out is another item's by now, or soon.
-    if (!FatherOf(owner)) TEV_RETURN_IF_FAILED(ShowLost(balloon));
+    if (isLost) TEV_RETURN_IF_FAILED(ShowLost(balloon));
     return S_FALSE;
+}
+
+/// A blank line keeps its balloons, as it keeps those that the balloons' pass made.
+bool FreeBalloons::StandsFor(const Attached& attached, const TevIReportLine_var& line) const {
+    const TevBaseUnknown_var listed = ProductOf(line);
+    if (!listed) return true;
+    // A 3D annotation's instance is already the one at the level that the report lists.
+    if (attached.link) return IsListedFor(listed, ProductsBehindBalloon(attached.link, allLevels_));
+    TevListValTevIPrdObject_var products;
+    products.Append(attached.instance);
+    return IsListedFor(listed, products);
 }

@@ -6,6 +6,7 @@
 #include "TevIBalloonsRep.h"
 #include "TevIDftBOM.h"
 #include "base/Attribute.h"
+#include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/Products.h"
 #include "base/Stored.h"
@@ -234,20 +235,10 @@ private:
         return found->second;
     }
 
-    /// Whether the line lists what a balloon on the instance stands for: the instance's reference, or the part that
-    /// the reference is a deformed copy of, or, in a first-level list, either of an assembly above it.
+    /// Whether the line lists what a balloon on the instance stands for. A blank line keeps its balloons.
     bool StandsFor(const TevIDftLinkableObject_var& instance, const Listing& line) const {
         if (!line.isTheReports || !line.product) return line.isTheReports;
-        TevListValTevIPrdObject_var path;
-        if (allLevels_) {
-            path.Append(instance->GetLinkedProduct(0));
-        } else {
-            instance->GetProductPath(path);
-        }
-        return std::ranges::any_of(path, [&line](const TevIPrdObject_var& step) {
-            const TevIPrdObject_var reference = ReferenceOf(step);
-            return reference && (reference == line.product || UndeformedOf(reference) == line.product);
-        });
+        return IsListedFor(line.product, ProductsBehindBalloon(instance, allLevels_));
     }
 
     TevIDftBOM_var bom_;
