@@ -92,6 +92,29 @@ const Listed* SuccessorOf(const Line& line, const std::vector<Listed>& listed) {
     return found == listed.end() ? nullptr : &*found;
 }
 
+/// The placement at the end of an occurrence that exists.
+const Placement& PlacementAt(const Tree& tree, const Occurrence& occurrence) {
+    const Placement* placement = nullptr;
+    for (int product = kRoot; const int id : occurrence) {
+        placement = &*std::ranges::find(tree[product].children, id, &Placement::id);
+        product = placement->product;
+    }
+    return *placement;
+}
+
+}  // namespace
+
+std::set<int> ProductsAlong(const Tree& tree, const Occurrence& occurrence) {
+    std::set<int> products;
+    for (int product = kRoot; const int id : occurrence) {
+        product = std::ranges::find(tree[product].children, id, &Placement::id)->product;
+        products.insert({product, tree[product].undeformed.value_or(product)});
+    }
+    return products;
+}
+
+namespace {
+
 std::string DistinctMarks(const std::vector<Placement>& placements) {
     std::set<std::string> seen;
     std::string marks;
@@ -134,7 +157,7 @@ int Bom::Update(const Tree& tree) {
 
     if (options.deleted != Deleted::Hide) lastNumber_ = HighestNumber();
     for (const Listed& entry : listed) {
-        if (!filled.contains(entry.product)) Fill(lines.emplace_back(Line{++lastNumber_}), entry, tree);
+        if (!filled.contains(entry.product)) Fill(NewLine(lines.end(), {.number = ++lastNumber_}), entry, tree);
     }
     return surprises;
 }
@@ -194,9 +217,19 @@ void Bom::Renumber() {
 
 bool Bom::InsertBlankLine(int position) {
     if (!CanRenumber() && position <= lastNumber_) return false;
-    lines.insert(lines.begin() + position - 1, Line{position, Line::Kind::UsersBlank});
+    NewLine(lines.begin() + position - 1, {.number = position, .kind = Line::Kind::UsersBlank});
     Renumber();
     return true;
+}
+
+void Bom::RemoveLine(int number) {
+    Remove(static_cast<int>(std::ranges::find(lines, number, &Line::number) - lines.begin()));
+    if (options.deleted != Deleted::Hide) lastNumber_ = HighestNumber();
+}
+
+Line& Bom::NewLine(std::vector<Line>::iterator position, Line line) {
+    line.id = ++lastId_;
+    return *lines.insert(position, line);
 }
 
 bool Bom::MoveLine(int from, int to) {
@@ -224,6 +257,73 @@ std::string Bom::Row(const Line& line) const {
         row += '|';
     }
     return row;
+}
+
+// Balloons
+
+std::pair<const Line*, Occurrence> Bom::Tracking(Occurrence occurrence, bool exactly) const {
+    for (; !occurrence.empty(); occurrence.pop_back()) {
+        for (const Line& line : lines) {
+            if (line.occurrences.contains(occurrence)) return {&line, occurrence};
+        }
+        if (options.allLevels || exactly) break;
+    }
+    return {nullptr, {}};
+}
+
+// A balloon placed by hand looks for the line of its own instance only.
+void Bom::Follow(Balloon& balloon) const {
+    balloon.columnLeft |=
+        std::ranges::none_of(options.columns, [&](const Column& column) { return column.id == balloon.column; });
+    const Line* line = balloon.gone ? nullptr : Tracking(balloon.occurrence, balloon.placedByHand).first;
+    if (!line) return;
+    balloon.line = line->id;
+    balloon.product = line->product;
+}
+
+std::set<std::string> Bom::MayShow(const Balloon& balloon, const Tree& tree) const {
+    // A set shows a line's item number whatever its columns; a line whose column left has no value to show.
+    if (balloon.columnLeft && (balloon.placedByHand || balloon.column != "ItemNumber")) return {};
+    if (!balloon.gone) {
+        const auto [line, listed] = Tracking(balloon.occurrence, balloon.placedByHand);
+        if (line) return {Shown(*line, balloon, listed, tree)};
+    }
+    // A generated balloon of an instance that is gone has nothing left to follow.
+    if (balloon.gone && !balloon.placedByHand) return {"?"};
+    if (!balloon.line || balloon.forPhantoms) return {};
+
+    // Else it shows that it is lost, or stays with its line while that line is still its product's own. A line
+    // that lost its product keeps its number, but what its values show then is not told.
+    const Line* former = WithId(*balloon.line);
+    if (former && former->product < 0 && balloon.column != "ItemNumber") return {};
+    std::set<std::string> texts = {"?"};
+    if (former && (former->product < 0 || former->product == balloon.product))
+        texts.insert(Shown(*former, balloon, {}, tree));
+    // A generated balloon finds the line of its product, whichever instances that line tracks.
+    if (!balloon.gone && !balloon.placedByHand) {
+        const std::set<int> products = ProductsAlong(tree, balloon.occurrence);
+        for (const Line& line : lines) {
+            if (products.contains(line.product)) texts.insert(Shown(line, balloon, {}, tree));
+        }
+    }
+    return texts;
+}
+
+const Line* Bom::WithId(int id) const {
+    const auto found = std::ranges::find(lines, id, &Line::id);
+    return found == lines.end() ? nullptr : &*found;
+}
+
+/// `listed` is the occurrence through which the line tracks the balloon's instance; empty when it does not.
+std::string Bom::Shown(const Line& line, const Balloon& balloon, const Occurrence& listed, const Tree& tree) const {
+    if (balloon.column == "ItemNumber") return Label(line.number);
+    // Only a tracker of several instances tells which of them a balloon stands for.
+    if (balloon.ownValue && !trackerPerInstance_ && !listed.empty()) {
+        const Placement& placement = PlacementAt(tree, listed);
+        return balloon.column == "V_YorlBallooningInfo" && !placement.mark.empty() ? placement.mark : "-";
+    }
+    const auto value = line.values.find(balloon.column);
+    return value == line.values.end() ? "" : value->second;
 }
 
 }  // namespace model
