@@ -107,7 +107,9 @@ const Placement& PlacementAt(const Tree& tree, const Occurrence& occurrence) {
 std::set<int> ProductsAlong(const Tree& tree, const Occurrence& occurrence) {
     std::set<int> products;
     for (int product = kRoot; const int id : occurrence) {
-        product = std::ranges::find(tree[product].children, id, &Placement::id)->product;
+        const auto placement = std::ranges::find(tree[product].children, id, &Placement::id);
+        if (placement == tree[product].children.end()) break;
+        product = placement->product;
         products.insert({product, tree[product].undeformed.value_or(product)});
     }
     return products;
@@ -271,11 +273,13 @@ std::pair<const Line*, Occurrence> Bom::Tracking(Occurrence occurrence, bool exa
     return {nullptr, {}};
 }
 
-// A balloon placed by hand looks for the line of its own instance only.
+// A balloon placed by hand takes the parameter of the line that lists its part, through an assembly above in a
+// list of the first level; from then on it looks for the line of its own instance only.
 void Bom::Follow(Balloon& balloon) const {
     balloon.columnLeft |=
         std::ranges::none_of(options.columns, [&](const Column& column) { return column.id == balloon.column; });
-    const Line* line = balloon.gone ? nullptr : Tracking(balloon.occurrence, balloon.placedByHand).first;
+    const bool exactly = balloon.placedByHand && balloon.line;
+    const Line* line = balloon.gone ? nullptr : Tracking(balloon.occurrence, exactly).first;
     if (!line) return;
     balloon.line = line->id;
     balloon.product = line->product;

@@ -62,8 +62,8 @@ struct Listed {
     std::vector<Placement> placements = {};
 };
 
-/// The products on the way from the root down to an occurrence that exists, with those that they are deformed
-/// copies of.
+/// The products on the way from the root down to an occurrence, with those that they are deformed copies of. Of
+/// an occurrence that has ended, those down to where it ends.
 std::set<int> ProductsAlong(const Tree& tree, const Occurrence& occurrence);
 
 /// In the order in which new products are numbered.

@@ -4,7 +4,9 @@
 #include <random>
 #include <unordered_map>
 
+#include "TevIBalloonsRep.h"
 #include "TevIDftGenBalloonsFactory.h"
+#include "TevIReport.h"
 #include "drafting/TevGenBOM.h"
 #include "scene/GeneratedViews.h"
 #include "support/BomTest.h"
@@ -581,16 +583,41 @@ private:
 
         std::erase_if(balloons_, [](const PlacedBalloon& placed) { return placed.balloon.IsDeleted(); });
         const std::string& id = columns[column - 1].id;
+        // A reused set is the view's latest, whatever it was made for; from its next update on, its balloons
+        // show what it shows, as its own kind of balloons.
+        const SetKind set = reuse ? LatestSet() : SetKind{id, perProduct, phantoms};
+        const bool asAsked = set.column == id && set.perProduct == perProduct;
+        std::vector<PlacedBalloon> unlike;
         for (const auto& object : made) {
             const scene::Balloon balloon(object);
             model::Balloon shown{.occurrence = occurrences.at(AnchorOf(balloon)),
-                                 .column = id,
-                                 .ownValue = ownValues_ && !perProduct && id != "ItemNumber",
-                                 .forPhantoms = phantoms};
+                                 .column = set.column,
+                                 .ownValue = ownValues_ && !set.perProduct && set.column != "ItemNumber",
+                                 .forPhantoms = phantoms || set.phantoms};
             if (updateFirst) model_.Follow(shown);
-            balloons_.push_back({balloon, shown});
+            (asAsked ? balloons_ : unlike).push_back({balloon, shown});
         }
         if (updateFirst) CheckBalloons();
+        balloons_.insert(balloons_.end(), unlike.begin(), unlike.end());
+    }
+
+    struct SetKind {
+        std::string column;
+        bool perProduct = false;
+        bool phantoms = false;
+    };
+
+    SetKind LatestSet() const {
+        TevListIterator sets = TevIReport_var(bom_->Object())->GetListBalloonsRep();
+        if (sets.Size() == 0) return {};
+        sets.Last();
+        const TevIBalloonsRep_var set = sets.CurrentItem();
+        TevUnicodeString column;
+        int perInstance = 0, phantoms = 0;
+        EXPECT_EQ(set->GetAttrInBalloon(column), S_OK);
+        EXPECT_EQ(set->GetNbBalloons(perInstance), S_OK);
+        EXPECT_EQ(set->GetPhantomPrd(phantoms), S_OK);
+        return {column.Bytes(), perInstance != 1, phantoms == 1};
     }
 
     /// On a part that a line lists, showing one of its values.
@@ -618,16 +645,16 @@ private:
         CheckBalloons();
     }
 
-    /// A balloon that never had a line, as one of a phantom, shows no number of another product.
+    /// A balloon that never had a line, as one of a phantom, shows no number of another product. Its own line
+    /// that lost its product keeps its number, and no other product's.
     void CheckNoOthersNumber(const model::Balloon& shown, const std::string& text) const {
         if (shown.column != "ItemNumber") return;
         const std::set<int> products = model::ProductsAlong(tree_, shown.occurrence);
-        EXPECT_TRUE(std::ranges::none_of(model_.lines,
-                                         [&](const Line& line) {
-                                             return !products.contains(line.product) &&
-                                                    text == model_.Label(line.number);
-                                         }))
-            << text << " is the number of another product";
+        const auto isOthers = [&](const Line& line) {
+            const bool ownLeftOver = line.product < 0 && shown.line == line.id;
+            return !ownLeftOver && !products.contains(line.product) && text == model_.Label(line.number);
+        };
+        EXPECT_TRUE(std::ranges::none_of(model_.lines, isOthers)) << text << " is the number of another product";
     }
 
     void CheckBalloons() {
@@ -645,6 +672,15 @@ private:
             }
             model_.Follow(placed.shown);
         }
+        // A generated balloon whose column left cannot follow its instance to another line, which lacks that
+        // column: its set reports that once, and it shows that it is lost.
+        const auto cannotFollow = std::ranges::count_if(balloons_, [](const PlacedBalloon& placed) {
+            return placed.shown.columnLeft && !placed.shown.placedByHand && placed.shown.column != "ItemNumber";
+        });
+        EXPECT_LE(std::erase_if(
+                      failedChecks_,
+                      [](const std::string& check) { return check.find("base/Items.cpp") != std::string::npos; }),
+                  cannotFollow);
         // No update reaches a generated balloon that is lost. One placed by hand shows its part's line again
         // once a line tracks it.
         std::erase_if(balloons_, [](const PlacedBalloon& placed) {
