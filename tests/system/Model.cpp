@@ -276,8 +276,7 @@ std::pair<const Line*, Occurrence> Bom::Tracking(Occurrence occurrence, bool exa
 // A balloon placed by hand takes the parameter of the line that lists its part, through an assembly above in a
 // list of the first level; from then on it looks for the line of its own instance only.
 void Bom::Follow(Balloon& balloon) const {
-    balloon.columnLeft |=
-        std::ranges::none_of(options.columns, [&](const Column& column) { return column.id == balloon.column; });
+    balloon.columnLeft = ColumnLeft(balloon);
     const bool exactly = balloon.placedByHand && balloon.line;
     const Line* line = balloon.gone ? nullptr : Tracking(balloon.occurrence, exactly).first;
     if (!line) return;
@@ -287,7 +286,7 @@ void Bom::Follow(Balloon& balloon) const {
 
 std::set<std::string> Bom::MayShow(const Balloon& balloon, const Tree& tree) const {
     // A set shows a line's item number whatever its columns; a line whose column left has no value to show.
-    if (balloon.columnLeft && (balloon.placedByHand || balloon.column != "ItemNumber")) return {};
+    if (ColumnLeft(balloon) && (balloon.placedByHand || balloon.column != "ItemNumber")) return {};
     if (!balloon.gone) {
         const auto [line, listed] = Tracking(balloon.occurrence, balloon.placedByHand);
         if (line) return {Shown(*line, balloon, listed, tree)};
@@ -311,6 +310,11 @@ std::set<std::string> Bom::MayShow(const Balloon& balloon, const Tree& tree) con
         }
     }
     return texts;
+}
+
+bool Bom::ColumnLeft(const Balloon& balloon) const {
+    return balloon.columnLeft ||
+           std::ranges::none_of(options.columns, [&](const Column& column) { return column.id == balloon.column; });
 }
 
 const Line* Bom::WithId(int id) const {

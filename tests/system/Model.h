@@ -140,6 +140,8 @@ private:
     bool CanRenumber() const;
     void Renumber();
 
+    /// At this update or an earlier one.
+    bool ColumnLeft(const Balloon& balloon) const;
     const Line* WithId(int id) const;
     std::string Shown(const Line& line, const Balloon& balloon, const Occurrence& listed, const Tree& tree) const;
     Line& NewLine(std::vector<Line>::iterator position, Line line);
