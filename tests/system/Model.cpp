@@ -284,6 +284,23 @@ void Bom::Follow(Balloon& balloon) const {
     balloon.product = line->product;
 }
 
+void Bom::Follow(Balloon& balloon, const Tree& tree, const std::string& shown) const {
+    const std::optional<int> former = balloon.line;
+    Follow(balloon);
+    if (balloon.placedByHand || balloon.gone || balloon.line != former || !former) return;
+    if (Tracking(balloon.occurrence).first) return;
+
+    const std::set<int> products = ProductsAlong(tree, balloon.occurrence);
+    std::vector<const Line*> showing;
+    for (const Line& line : lines) {
+        if (products.contains(line.product) && Shown(line, balloon, {}, tree) == shown) showing.push_back(&line);
+    }
+    const Line* itsLine = WithId(*former);
+    if (showing.empty() || (itsLine && Shown(*itsLine, balloon, {}, tree) == shown)) return;
+    balloon.line = showing.size() == 1 ? std::optional(showing.front()->id) : std::nullopt;
+    if (balloon.line) balloon.product = showing.front()->product;
+}
+
 std::set<std::string> Bom::MayShow(const Balloon& balloon, const Tree& tree) const {
     // A set shows a line's item number whatever its columns; a line whose column left has no value to show.
     if (ColumnLeft(balloon) && (balloon.placedByHand || balloon.column != "ItemNumber")) return {};
@@ -291,8 +308,9 @@ std::set<std::string> Bom::MayShow(const Balloon& balloon, const Tree& tree) con
         const auto [line, listed] = Tracking(balloon.occurrence, balloon.placedByHand);
         if (line) return {Shown(*line, balloon, listed, tree)};
     }
+    if (balloon.placedByHand) return ShownByHand(balloon, tree);
     // A generated balloon of an instance that is gone has nothing left to follow.
-    if (balloon.gone && !balloon.placedByHand) return {"?"};
+    if (balloon.gone) return {"?"};
     if (!balloon.line || balloon.forPhantoms) return {};
 
     // Else it shows that it is lost, or stays with its line while that line is still its product's own. A line
@@ -303,13 +321,20 @@ std::set<std::string> Bom::MayShow(const Balloon& balloon, const Tree& tree) con
     if (former && (former->product < 0 || former->product == balloon.product))
         texts.insert(Shown(*former, balloon, {}, tree));
     // A generated balloon finds the line of its product, whichever instances that line tracks.
-    if (!balloon.gone && !balloon.placedByHand) {
-        const std::set<int> products = ProductsAlong(tree, balloon.occurrence);
-        for (const Line& line : lines) {
-            if (products.contains(line.product)) texts.insert(Shown(line, balloon, {}, tree));
-        }
+    const std::set<int> products = ProductsAlong(tree, balloon.occurrence);
+    for (const Line& line : lines) {
+        if (products.contains(line.product)) texts.insert(Shown(line, balloon, {}, tree));
     }
     return texts;
+}
+
+// A balloon placed by hand that no line tracks stays within its line, whatever that line lists by now. The
+// number of a line that was taken out is soon another item's, so it shows that it is lost.
+std::set<std::string> Bom::ShownByHand(const Balloon& balloon, const Tree& tree) const {
+    const Line* former = WithId(*balloon.line);
+    if (!former) return {"?"};
+    if (former->product < 0 && balloon.column != "ItemNumber") return {};
+    return {Shown(*former, balloon, {}, tree)};
 }
 
 bool Bom::ColumnLeft(const Balloon& balloon) const {

@@ -127,6 +127,9 @@ public:
     std::pair<const Line*, Occurrence> Tracking(Occurrence occurrence, bool exactly = false) const;
     /// A balloon follows the line that now tracks its instance; one that no line tracks keeps its line.
     void Follow(Balloon& balloon) const;
+    /// After an update, a generated balloon that no line tracks may have gone to a line of its product, which the
+    /// text that it shows tells; where several lines show that text, its line is no longer known.
+    void Follow(Balloon& balloon, const Tree& tree, const std::string& shown) const;
     /// What a balloon may show after an update. Empty when nothing tells: it never had a line, and none tracks
     /// its instance now.
     std::set<std::string> MayShow(const Balloon& balloon, const Tree& tree) const;
@@ -143,6 +146,7 @@ private:
     /// At this update or an earlier one.
     bool ColumnLeft(const Balloon& balloon) const;
     const Line* WithId(int id) const;
+    std::set<std::string> ShownByHand(const Balloon& balloon, const Tree& tree) const;
     std::string Shown(const Line& line, const Balloon& balloon, const Occurrence& listed, const Tree& tree) const;
     Line& NewLine(std::vector<Line>::iterator position, Line line);
 

@@ -160,7 +160,10 @@ private:
             return std::ranges::count(path, placement) > 0 && (itsOwnToo || path.back() != placement);
         };
         model_.Forget(isGone);
-        for (auto& placed : balloons_) placed.shown.gone |= isGone(placed.shown.occurrence);
+        for (auto& placed : balloons_) {
+            placed.shown.gone |= isGone(placed.shown.occurrence);
+            if (placed.asGenerated) placed.asGenerated->gone = placed.shown.gone;
+        }
     }
 
     void AddInstance() {
@@ -326,10 +329,16 @@ private:
         updated.Update(tree_);
         EXPECT_FALSE(rowsOf(updated) != rowsOf(model_) && IsUpToDate()) << "a stale table reads as up to date";
         for (const PlacedBalloon& placed : balloons_) {
-            const std::set<std::string> texts = updated.MayShow(placed.shown, tree_);
+            std::set<std::string> texts = updated.MayShow(placed.shown, tree_);
+            // Up to date is a value of its line, whichever of the two it shows.
+            if (placed.asGenerated) {
+                std::set<std::string> generated = updated.MayShow(*placed.asGenerated, tree_);
+                texts = generated.empty() ? generated : (texts.merge(generated), texts);
+            }
             EXPECT_FALSE(!texts.empty() && !texts.contains(placed.balloon.Text()) && IsUpToDate())
-                << "the stale balloon of " << PrintToString(placed.shown.occurrence) << " showing "
-                << placed.balloon.Text() << " reads as up to date";
+                << "the stale balloon of " << PrintToString(placed.shown.occurrence)
+                << (placed.shown.placedByHand ? ", placed by hand," : "") << " showing " << placed.balloon.Text()
+                << " in place of " << PrintToString(texts) << " reads as up to date";
         }
     }
 
@@ -529,6 +538,8 @@ private:
     struct PlacedBalloon {
         scene::Balloon balloon;
         model::Balloon shown;
+        /// As it was generated into a reused set of other settings: so it shows until its set's next update.
+        std::optional<model::Balloon> asGenerated = {};
     };
 
     using Drawn = std::vector<std::pair<TevBaseUnknown_var, Occurrence>>;
@@ -576,10 +587,11 @@ private:
             (reuse ? ", reusing" : "") + (updateFirst ? "" : ", before an update"));
         // The view's generator forgets the option when the drawing is reopened.
         if (ownValues_) TevIDftGenBalloonsFactory_var(view_.Object())->SetGenerationOption(1);
-        TevListValTevBaseUnknown_var made;
-        EXPECT_EQ(TevIDftPublicGenBalloonsFactory_var(view_.Object())
-                      ->GenerateBalloons(bom_->Object(), perProduct, column, phantoms, removeFirst, reuse, made),
-                  S_OK);
+        TevListValTevBaseUnknown_var generated;
+        EXPECT_EQ(
+            TevIDftPublicGenBalloonsFactory_var(view_.Object())
+                ->GenerateBalloons(bom_->Object(), perProduct, column, phantoms, removeFirst, reuse, generated),
+            S_OK);
 
         std::erase_if(balloons_, [](const PlacedBalloon& placed) { return placed.balloon.IsDeleted(); });
         const std::string& id = columns[column - 1].id;
@@ -587,15 +599,22 @@ private:
         // show what it shows, as its own kind of balloons.
         const SetKind set = reuse ? LatestSet() : SetKind{id, perProduct, phantoms};
         const bool asAsked = set.column == id && set.perProduct == perProduct;
-        std::vector<PlacedBalloon> unlike;
-        for (const auto& object : made) {
-            const scene::Balloon balloon(object);
+        const auto modelOf = [&](const scene::Balloon& balloon, const SetKind& kind) {
             model::Balloon shown{.occurrence = occurrences.at(AnchorOf(balloon)),
-                                 .column = set.column,
-                                 .ownValue = ownValues_ && !set.perProduct && set.column != "ItemNumber",
+                                 .column = kind.column,
+                                 .ownValue = ownValues_ && !kind.perProduct && kind.column != "ItemNumber",
                                  .forPhantoms = phantoms || set.phantoms};
             if (updateFirst) model_.Follow(shown);
-            (asAsked ? balloons_ : unlike).push_back({balloon, shown});
+            return shown;
+        };
+        std::vector<PlacedBalloon> unlike;
+        for (const auto& object : generated) {
+            const scene::Balloon balloon(object);
+            if (asAsked) {
+                balloons_.push_back({balloon, modelOf(balloon, set)});
+            } else {
+                unlike.push_back({balloon, modelOf(balloon, set), modelOf(balloon, {id, perProduct, phantoms})});
+            }
         }
         if (updateFirst) CheckBalloons();
         balloons_.insert(balloons_.end(), unlike.begin(), unlike.end());
@@ -646,13 +665,14 @@ private:
     }
 
     /// A balloon that never had a line, as one of a phantom, shows no number of another product. Its own line
-    /// that lost its product keeps its number, and no other product's.
+    /// that lost its product keeps its number, and no other product's; one placed by hand stays within its line
+    /// whatever that line lists by now.
     void CheckNoOthersNumber(const model::Balloon& shown, const std::string& text) const {
         if (shown.column != "ItemNumber") return;
         const std::set<int> products = model::ProductsAlong(tree_, shown.occurrence);
         const auto isOthers = [&](const Line& line) {
-            const bool ownLeftOver = line.product < 0 && shown.line == line.id;
-            return !ownLeftOver && !products.contains(line.product) && text == model_.Label(line.number);
+            const bool own = shown.line == line.id && (line.product < 0 || shown.placedByHand);
+            return !own && !products.contains(line.product) && text == model_.Label(line.number);
         };
         EXPECT_TRUE(std::ranges::none_of(model_.lines, isOthers)) << text << " is the number of another product";
     }
@@ -670,7 +690,8 @@ private:
             } else {
                 EXPECT_THAT(texts, Contains(text));
             }
-            model_.Follow(placed.shown);
+            model_.Follow(placed.shown, tree_, text);
+            placed.asGenerated.reset();
         }
         // A generated balloon whose column left cannot follow its instance to another line, which lacks that
         // column: its set reports that once, and it shows that it is lost.
