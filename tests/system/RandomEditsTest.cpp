@@ -170,6 +170,7 @@ private:
         const int assembly = PickAssembly();
         const int product = dice_.Between(assembly + 1, kLastProduct);
         Placement& placement = tree_[assembly].children.emplace_back(Placement{++serial_, product});
+        treeEdited_ = true;
         Log("Add " + Describe({assembly, &placement}));
         instances_.emplace(placement.id, products_[assembly].Add(products_[product]));
     }
@@ -178,6 +179,7 @@ private:
         const auto slot = PickSlot(kLastProduct);
         if (!slot) return;
         Log("Remove " + Describe(*slot));
+        treeEdited_ = true;
         const int id = slot->placement->id;
         instances_.at(id).Remove();
         std::erase_if(tree_[slot->assembly].children, [id](const Placement& child) { return child.id == id; });
@@ -187,6 +189,7 @@ private:
     void Replace(const Slot& slot, int product) {
         if (product == slot.placement->product) return;
         Log("Replace " + Describe(slot) + " by " + kNames[product]);
+        treeEdited_ = true;
         instances_.at(slot.placement->id).Replace(products_[product]);
         slot.placement->product = product;
         EndOccurrences(slot.placement->id, false);
@@ -213,6 +216,7 @@ private:
         if (!slot) return;
         bool& excluded = slot->placement->excluded;
         excluded = !excluded;
+        treeEdited_ = true;
         Log((excluded ? "Exclude " : "Include ") + Describe(*slot));
         instances_.at(slot->placement->id).Exclude(excluded);
     }
@@ -221,6 +225,7 @@ private:
         const int product = dice_.Between(1, kHose - 1);
         bool& phantom = tree_[product].phantom;
         phantom = !phantom;
+        treeEdited_ = true;
         Log(kNames[product] + (phantom ? " becomes a phantom" : " is no phantom any more"));
         const bool byFlag = dice_.OneIn(2);
         products_[product].SetPhantom(phantom && byFlag).SetManufacturable(!phantom || byFlag);
@@ -344,6 +349,7 @@ private:
 
     void FollowUpdate(HRESULT result) {
         EXPECT_EQ(result, S_OK);
+        treeEdited_ = false;
         const int surprises = model_.Update(tree_);
         takenOut_.clear();
         EXPECT_EQ(std::erase_if(failedChecks_,
@@ -604,7 +610,7 @@ private:
                                  .column = kind.column,
                                  .ownValue = ownValues_ && !kind.perProduct && kind.column != "ItemNumber",
                                  .forPhantoms = phantoms || set.phantoms};
-            if (updateFirst) model_.Follow(shown);
+            if (!treeEdited_) model_.Follow(shown);
             return shown;
         };
         std::vector<PlacedBalloon> unlike;
@@ -810,6 +816,7 @@ private:
     std::string log_;
     int serial_ = 0;
     bool changedSheet_ = false;
+    bool treeEdited_ = false;  ///< Since the last update, so that the model's lines no longer tell what it lists.
 
     model::Tree tree_;
     model::Bom model_{std::getenv("DFT_OLD_BOM") != nullptr};
