@@ -328,13 +328,27 @@ std::set<std::string> Bom::MayShow(const Balloon& balloon, const Tree& tree) con
     return texts;
 }
 
-// A balloon placed by hand that no line tracks stays within its line, whatever that line lists by now. The
-// number of a line that was taken out is soon another item's, so it shows that it is lost.
+// A balloon placed by hand that no line tracks stays within its line while that line lists what it stands for, or
+// lost its product. The number of a line that was taken out is soon another item's, so it shows that it is lost.
+// Of an instance that is gone the balloon is left as it was.
 std::set<std::string> Bom::ShownByHand(const Balloon& balloon, const Tree& tree) const {
     const Line* former = WithId(*balloon.line);
     if (!former) return {"?"};
     if (former->product < 0 && balloon.column != "ItemNumber") return {};
-    return {Shown(*former, balloon, {}, tree)};
+    const std::string value = Shown(*former, balloon, {}, tree);
+    if (balloon.gone) return {"?", value};
+    return {StandsFor(*former, tree, balloon.occurrence) ? value : "?"};
+}
+
+/// Its part, or the part that this is a deformed copy of, or, in a list of the first level, an assembly above it.
+bool Bom::StandsFor(const Line& line, const Tree& tree, Occurrence occurrence) const {
+    if (line.product < 0) return true;
+    std::set<int> products = ProductsAlong(tree, occurrence);
+    if (options.allLevels) {
+        occurrence.pop_back();
+        for (const int above : ProductsAlong(tree, occurrence)) products.erase(above);
+    }
+    return products.contains(line.product);
 }
 
 bool Bom::ColumnLeft(const Balloon& balloon) const {

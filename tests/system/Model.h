@@ -147,6 +147,8 @@ private:
     bool ColumnLeft(const Balloon& balloon) const;
     const Line* WithId(int id) const;
     std::set<std::string> ShownByHand(const Balloon& balloon, const Tree& tree) const;
+    /// Whether the line lists what a balloon on the occurrence, which exists, stands for.
+    bool StandsFor(const Line& line, const Tree& tree, Occurrence occurrence) const;
     std::string Shown(const Line& line, const Balloon& balloon, const Occurrence& listed, const Tree& tree) const;
     Line& NewLine(std::vector<Line>::iterator position, Line line);
 
