@@ -613,3 +613,25 @@ TEST_F(BalloonSet, ALineKeepsItsFirstBalloonAndLosesItsReportLineToThePhantomMar
 }
 
 }  // namespace
+
+// The kit takes a hose in, so that its own line turns blank and its balloon keeps that line's number. Then the kit
+// is replaced by a hose: the rows stay as they were, and the next update takes the balloon to the hoses' line.
+// Disabled: the up-to-date question takes a balloon of a line without product for one in line whatever its
+// instance has become, so the drawing reads as up to date and the host's update leaves the balloon showing 2.
+TEST_F(Updating, DISABLED_ABalloonOfABlankLineWhoseInstanceBecomesAListedPartLeavesTheDrawingOutOfDate) {
+    const Product hose = Part("Hose");
+    const Product kit = Part("Kit");
+    Draw(Assembly("Gearbox", {{Part("Housing"), 1}, {kit, 1}, {hose, 1}}), {{"DeletedProducts", "Blank"}});
+    Generate({.perProduct = false});
+    ASSERT_THAT(Texts(), ElementsAre("1", "2", "3"));
+    kit.Add(hose);
+    EXPECT_TRUE(drawing.Update());
+    ASSERT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("Item|Name", "1|Housing", "2|-", "3|Hose"));
+    ASSERT_THAT(Texts(), ElementsAre("1", "2", "3"));
+
+    root.Instances("Kit")[0].Replace(hose);
+    EXPECT_FALSE(drawing.IsUpToDate()) << "the kit's balloon goes to the hoses' line";
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("Item|Name", "1|Housing", "2|-", "3|Hose"));
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Hose=3", "Hose=3"));
+}

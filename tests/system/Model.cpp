@@ -92,6 +92,31 @@ const Listed* SuccessorOf(const Line& line, const std::vector<Listed>& listed) {
     return found == listed.end() ? nullptr : &*found;
 }
 
+/// The placement at the end of an occurrence that exists.
+const Placement& PlacementAt(const Tree& tree, const Occurrence& occurrence) {
+    const Placement* placement = nullptr;
+    for (int product = kRoot; const int id : occurrence) {
+        placement = &*std::ranges::find(tree[product].children, id, &Placement::id);
+        product = placement->product;
+    }
+    return *placement;
+}
+
+}  // namespace
+
+std::set<int> ProductsAlong(const Tree& tree, const Occurrence& occurrence) {
+    std::set<int> products;
+    for (int product = kRoot; const int id : occurrence) {
+        const auto placement = std::ranges::find(tree[product].children, id, &Placement::id);
+        if (placement == tree[product].children.end()) break;
+        product = placement->product;
+        products.insert({product, tree[product].undeformed.value_or(product)});
+    }
+    return products;
+}
+
+namespace {
+
 std::string DistinctMarks(const std::vector<Placement>& placements) {
     std::set<std::string> seen;
     std::string marks;
@@ -134,7 +159,7 @@ int Bom::Update(const Tree& tree) {
 
     if (options.deleted != Deleted::Hide) lastNumber_ = HighestNumber();
     for (const Listed& entry : listed) {
-        if (!filled.contains(entry.product)) Fill(lines.emplace_back(Line{++lastNumber_}), entry, tree);
+        if (!filled.contains(entry.product)) Fill(NewLine(lines.end(), {.number = ++lastNumber_}), entry, tree);
     }
     return surprises;
 }
@@ -194,9 +219,19 @@ void Bom::Renumber() {
 
 bool Bom::InsertBlankLine(int position) {
     if (!CanRenumber() && position <= lastNumber_) return false;
-    lines.insert(lines.begin() + position - 1, Line{position, Line::Kind::UsersBlank});
+    NewLine(lines.begin() + position - 1, {.number = position, .kind = Line::Kind::UsersBlank});
     Renumber();
     return true;
+}
+
+void Bom::RemoveLine(int number) {
+    Remove(static_cast<int>(std::ranges::find(lines, number, &Line::number) - lines.begin()));
+    if (options.deleted != Deleted::Hide) lastNumber_ = HighestNumber();
+}
+
+Line& Bom::NewLine(std::vector<Line>::iterator position, Line line) {
+    line.id = ++lastId_;
+    return *lines.insert(position, line);
 }
 
 bool Bom::MoveLine(int from, int to) {
@@ -224,6 +259,118 @@ std::string Bom::Row(const Line& line) const {
         row += '|';
     }
     return row;
+}
+
+// Balloons
+
+std::pair<const Line*, Occurrence> Bom::Tracking(Occurrence occurrence, bool exactly) const {
+    for (; !occurrence.empty(); occurrence.pop_back()) {
+        for (const Line& line : lines) {
+            if (line.occurrences.contains(occurrence)) return {&line, occurrence};
+        }
+        if (options.allLevels || exactly) break;
+    }
+    return {nullptr, {}};
+}
+
+// A balloon placed by hand takes the parameter of the line that lists its part, through an assembly above in a
+// list of the first level; from then on it looks for the line of its own instance only.
+void Bom::Follow(Balloon& balloon) const {
+    balloon.columnLeft = ColumnLeft(balloon);
+    const bool exactly = balloon.placedByHand && balloon.line;
+    const Line* line = balloon.gone ? nullptr : Tracking(balloon.occurrence, exactly).first;
+    if (!line) return;
+    balloon.line = line->id;
+    balloon.product = line->product;
+}
+
+void Bom::Follow(Balloon& balloon, const Tree& tree, const std::string& shown) const {
+    const std::optional<int> former = balloon.line;
+    Follow(balloon);
+    if (balloon.placedByHand || balloon.gone || balloon.line != former || !former) return;
+    if (Tracking(balloon.occurrence).first) return;
+
+    const std::set<int> products = ProductsAlong(tree, balloon.occurrence);
+    std::vector<const Line*> showing;
+    for (const Line& line : lines) {
+        if (products.contains(line.product) && Shown(line, balloon, {}, tree) == shown) showing.push_back(&line);
+    }
+    const Line* itsLine = WithId(*former);
+    if (showing.empty() || (itsLine && Shown(*itsLine, balloon, {}, tree) == shown)) return;
+    balloon.line = showing.size() == 1 ? std::optional(showing.front()->id) : std::nullopt;
+    if (balloon.line) balloon.product = showing.front()->product;
+}
+
+std::set<std::string> Bom::MayShow(const Balloon& balloon, const Tree& tree) const {
+    // A set shows a line's item number whatever its columns; a line whose column left has no value to show.
+    if (ColumnLeft(balloon) && (balloon.placedByHand || balloon.column != "ItemNumber")) return {};
+    if (!balloon.gone) {
+        const auto [line, listed] = Tracking(balloon.occurrence, balloon.placedByHand);
+        if (line) return {Shown(*line, balloon, listed, tree)};
+    }
+    if (balloon.placedByHand) return ShownByHand(balloon, tree);
+    // A generated balloon of an instance that is gone has nothing left to follow.
+    if (balloon.gone) return {"?"};
+    if (!balloon.line || balloon.forPhantoms) return {};
+
+    // Else it shows that it is lost, or stays with its line while that line is still its product's own. A line
+    // that lost its product keeps its number, but what its values show then is not told.
+    const Line* former = WithId(*balloon.line);
+    if (former && former->product < 0 && balloon.column != "ItemNumber") return {};
+    std::set<std::string> texts = {"?"};
+    if (former && (former->product < 0 || former->product == balloon.product))
+        texts.insert(Shown(*former, balloon, {}, tree));
+    // A generated balloon finds the line of its product, whichever instances that line tracks.
+    const std::set<int> products = ProductsAlong(tree, balloon.occurrence);
+    for (const Line& line : lines) {
+        if (products.contains(line.product)) texts.insert(Shown(line, balloon, {}, tree));
+    }
+    return texts;
+}
+
+// A balloon placed by hand that no line tracks stays within its line while that line lists what it stands for, or
+// lost its product. The number of a line that was taken out is soon another item's, so it shows that it is lost.
+// Of an instance that is gone the balloon is left as it was.
+std::set<std::string> Bom::ShownByHand(const Balloon& balloon, const Tree& tree) const {
+    const Line* former = WithId(*balloon.line);
+    if (!former) return {"?"};
+    if (former->product < 0 && balloon.column != "ItemNumber") return {};
+    const std::string value = Shown(*former, balloon, {}, tree);
+    if (balloon.gone) return {"?", value};
+    return {StandsFor(*former, tree, balloon.occurrence) ? value : "?"};
+}
+
+/// Its part, or the part that this is a deformed copy of, or, in a list of the first level, an assembly above it.
+bool Bom::StandsFor(const Line& line, const Tree& tree, Occurrence occurrence) const {
+    if (line.product < 0) return true;
+    std::set<int> products = ProductsAlong(tree, occurrence);
+    if (options.allLevels) {
+        occurrence.pop_back();
+        for (const int above : ProductsAlong(tree, occurrence)) products.erase(above);
+    }
+    return products.contains(line.product);
+}
+
+bool Bom::ColumnLeft(const Balloon& balloon) const {
+    return balloon.columnLeft ||
+           std::ranges::none_of(options.columns, [&](const Column& column) { return column.id == balloon.column; });
+}
+
+const Line* Bom::WithId(int id) const {
+    const auto found = std::ranges::find(lines, id, &Line::id);
+    return found == lines.end() ? nullptr : &*found;
+}
+
+/// `listed` is the occurrence through which the line tracks the balloon's instance; empty when it does not.
+std::string Bom::Shown(const Line& line, const Balloon& balloon, const Occurrence& listed, const Tree& tree) const {
+    if (balloon.column == "ItemNumber") return Label(line.number);
+    // Only a tracker of several instances tells which of them a balloon stands for.
+    if (balloon.ownValue && !trackerPerInstance_ && !listed.empty()) {
+        const Placement& placement = PlacementAt(tree, listed);
+        return balloon.column == "V_YorlBallooningInfo" && !placement.mark.empty() ? placement.mark : "-";
+    }
+    const auto value = line.values.find(balloon.column);
+    return value == line.values.end() ? "" : value->second;
 }
 
 }  // namespace model

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace model {
@@ -61,6 +62,10 @@ struct Listed {
     std::vector<Placement> placements = {};
 };
 
+/// The products on the way from the root down to an occurrence, with those that they are deformed copies of. Of
+/// an occurrence that has ended, those down to where it ends.
+std::set<int> ProductsAlong(const Tree& tree, const Occurrence& occurrence);
+
 /// In the order in which new products are numbered.
 std::vector<Listed> ListProducts(const Tree& tree, const Options& options);
 
@@ -68,11 +73,25 @@ struct Line {
     enum class Kind { Product, Blanked, Struck, UsersBlank };
 
     int number;
+    int id = 0;  ///< Which line it is, whatever its number.
     Kind kind = Kind::Product;
     int product = -1;
     std::set<Occurrence> occurrences = {};           ///< Those of the last update that still exist.
     std::map<std::string, std::string> values = {};  ///< By column id.
     std::multiset<std::string> notes = {};           ///< What the drafter wrote beside it.
+};
+
+/// A balloon on an instance, with the line that it followed at the last update.
+struct Balloon {
+    Occurrence occurrence;
+    std::string column;     ///< The id of what it shows: the item number or a value.
+    bool ownValue = false;  ///< Its own instance's value rather than the line's, as one of a set per instance may.
+    bool placedByHand = false;
+    bool forPhantoms = false;      ///< Of a set that labels the instances of phantoms after the last item.
+    bool gone = false;             ///< Its instance no longer exists.
+    bool columnLeft = false;       ///< Its column left the bill of material at some update.
+    std::optional<int> line = {};  ///< Its id; none when no line tracked the instance yet.
+    int product = -1;              ///< That of its line when it followed it.
 };
 
 /// The lines of a bill of material, and how their numbers fare.
@@ -90,6 +109,9 @@ public:
     /// False, with nothing changed, when the numbers cannot make room.
     bool InsertBlankLine(int position);
     bool MoveLine(int from, int to);
+    /// Takes out the line of this number, as the drafter does; the later ones close the gap unless items keep
+    /// their numbers.
+    void RemoveLine(int number);
 
     /// Forgets the occurrences for which `isGone` holds.
     void Forget(const auto& isGone) {
@@ -100,6 +122,18 @@ public:
     /// What the columns show of a line, with "|" between them.
     std::string Row(const Line& line) const;
 
+    /// The line that lists the occurrence or, in a list of the first level and unless `exactly`, an assembly
+    /// above it, with the occurrence that it lists; else null.
+    std::pair<const Line*, Occurrence> Tracking(Occurrence occurrence, bool exactly = false) const;
+    /// A balloon follows the line that now tracks its instance; one that no line tracks keeps its line.
+    void Follow(Balloon& balloon) const;
+    /// After an update, a generated balloon that no line tracks may have gone to a line of its product, which the
+    /// text that it shows tells; where several lines show that text, its line is no longer known.
+    void Follow(Balloon& balloon, const Tree& tree, const std::string& shown) const;
+    /// What a balloon may show after an update. Empty when nothing tells: it never had a line, and none tracks
+    /// its instance now.
+    std::set<std::string> MayShow(const Balloon& balloon, const Tree& tree) const;
+
 private:
     bool HasLine(int product) const;
     void Inherit(const std::vector<Listed>& listed);
@@ -109,7 +143,17 @@ private:
     bool CanRenumber() const;
     void Renumber();
 
+    /// At this update or an earlier one.
+    bool ColumnLeft(const Balloon& balloon) const;
+    const Line* WithId(int id) const;
+    std::set<std::string> ShownByHand(const Balloon& balloon, const Tree& tree) const;
+    /// Whether the line lists what a balloon on the occurrence, which exists, stands for.
+    bool StandsFor(const Line& line, const Tree& tree, Occurrence occurrence) const;
+    std::string Shown(const Line& line, const Balloon& balloon, const Occurrence& listed, const Tree& tree) const;
+    Line& NewLine(std::vector<Line>::iterator position, Line line);
+
     bool trackerPerInstance_;
+    int lastId_ = 0;
     int lastNumber_ = 0;  ///< While deleted products are hidden, the numbers up to this one are used up.
 };
 

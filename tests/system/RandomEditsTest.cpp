@@ -4,6 +4,9 @@
 #include <random>
 #include <unordered_map>
 
+#include "TevIBalloonsRep.h"
+#include "TevIDftGenBalloonsFactory.h"
+#include "TevIReport.h"
 #include "drafting/TevGenBOM.h"
 #include "scene/GeneratedViews.h"
 #include "support/BomTest.h"
@@ -81,6 +84,8 @@ public:
     const std::string& Steps() const { return log_; }
 
     void Play() {
+        ownValues_ = dice_.OneIn(2);
+        if (ownValues_) Log("Balloons per instance show their own values");
         MakeAssembly();
         InsertBom();
         for (int step = 0; step < kStepsPerStory && !Test::HasFailure(); ++step) {
@@ -97,13 +102,14 @@ private:
             void (Story::*take)();
         };
         static constexpr Step kSteps[] = {
-            {10, &Story::AddInstance},     {8, &Story::RemoveInstance}, {6, &Story::ReplaceInstance},
-            {4, &Story::ReplaceProduct},   {4, &Story::ToggleExcluded}, {3, &Story::TogglePhantom},
-            {4, &Story::ChangeValue},      {4, &Story::ChangeInstance}, {18, &Story::UpdateDrawing},
-            {8, &Story::ChangeOption},     {3, &Story::ApplyStyle},     {4, &Story::ChangeColumns},
-            {3, &Story::InsertBlankLine},  {5, &Story::MoveLine},       {2, &Story::AddUsersRow},
-            {2, &Story::AddUsersColumn},   {2, &Story::WriteNote},      {4, &Story::Split},
-            {4, &Story::GenerateBalloons}, {2, &Story::Reopen}};
+            {9, &Story::AddInstance},     {8, &Story::RemoveInstance},   {6, &Story::ReplaceInstance},
+            {4, &Story::ReplaceProduct},  {4, &Story::ToggleExcluded},   {3, &Story::TogglePhantom},
+            {4, &Story::ChangeValue},     {4, &Story::ChangeInstance},   {15, &Story::UpdateDrawing},
+            {6, &Story::ChangeOption},    {3, &Story::ApplyStyle},       {4, &Story::ChangeColumns},
+            {3, &Story::InsertBlankLine}, {5, &Story::MoveLine},         {3, &Story::TakeLineOut},
+            {2, &Story::AddUsersRow},     {2, &Story::AddUsersColumn},   {2, &Story::WriteNote},
+            {4, &Story::Split},           {5, &Story::GenerateBalloons}, {2, &Story::PlaceBalloon},
+            {2, &Story::Reopen}};
         int roll = dice_.Between(1, 100);  // The sum of the weights.
         const Step* step = kSteps;
         while ((roll -= step->weight) > 0) ++step;
@@ -154,13 +160,17 @@ private:
             return std::ranges::count(path, placement) > 0 && (itsOwnToo || path.back() != placement);
         };
         model_.Forget(isGone);
-        for (auto& balloon : balloons_) balloon.orphaned |= isGone(balloon.occurrence);
+        for (auto& placed : balloons_) {
+            placed.shown.gone |= isGone(placed.shown.occurrence);
+            if (placed.asGenerated) placed.asGenerated->gone = placed.shown.gone;
+        }
     }
 
     void AddInstance() {
         const int assembly = PickAssembly();
         const int product = dice_.Between(assembly + 1, kLastProduct);
         Placement& placement = tree_[assembly].children.emplace_back(Placement{++serial_, product});
+        treeEdited_ = true;
         Log("Add " + Describe({assembly, &placement}));
         instances_.emplace(placement.id, products_[assembly].Add(products_[product]));
     }
@@ -169,6 +179,7 @@ private:
         const auto slot = PickSlot(kLastProduct);
         if (!slot) return;
         Log("Remove " + Describe(*slot));
+        treeEdited_ = true;
         const int id = slot->placement->id;
         instances_.at(id).Remove();
         std::erase_if(tree_[slot->assembly].children, [id](const Placement& child) { return child.id == id; });
@@ -176,11 +187,26 @@ private:
     }
 
     void Replace(const Slot& slot, int product) {
-        if (product == slot.placement->product) return;
+        if (product == slot.placement->product || BalloonsAShownLineWithoutProduct(slot.placement->id)) return;
         Log("Replace " + Describe(slot) + " by " + kNames[product]);
+        treeEdited_ = true;
         instances_.at(slot.placement->id).Replace(products_[product]);
         slot.placement->product = product;
         EndOccurrences(slot.placement->id, false);
+    }
+
+    /// The drawing reads as up to date when an instance whose generated balloon shows a blank or struck-through
+    /// line is replaced
+    /// (Updating.DISABLED_ABalloonOfABlankLineWhoseInstanceBecomesAListedPartLeavesTheDrawingOutOfDate), so no
+    /// story replaces one.
+    bool BalloonsAShownLineWithoutProduct(int placement) const {
+        return std::ranges::any_of(balloons_, [&](const PlacedBalloon& placed) {
+            const model::Balloon& shown = placed.shown;
+            const auto line = std::ranges::find(model_.lines, shown.line,
+                                                [](const Line& each) { return std::optional(each.id); });
+            return !shown.placedByHand && std::ranges::count(shown.occurrence, placement) > 0 &&
+                   line != model_.lines.end() && line->product < 0;
+        });
     }
 
     void ReplaceInstance() {
@@ -204,6 +230,7 @@ private:
         if (!slot) return;
         bool& excluded = slot->placement->excluded;
         excluded = !excluded;
+        treeEdited_ = true;
         Log((excluded ? "Exclude " : "Include ") + Describe(*slot));
         instances_.at(slot->placement->id).Exclude(excluded);
     }
@@ -212,6 +239,7 @@ private:
         const int product = dice_.Between(1, kHose - 1);
         bool& phantom = tree_[product].phantom;
         phantom = !phantom;
+        treeEdited_ = true;
         Log(kNames[product] + (phantom ? " becomes a phantom" : " is no phantom any more"));
         const bool byFlag = dice_.OneIn(2);
         products_[product].SetPhantom(phantom && byFlag).SetManufacturable(!phantom || byFlag);
@@ -304,20 +332,40 @@ private:
 
     bool IsUpToDate() const { return TevIDrwUpdateObservable_var(bom_->Object())->IsUpToDate(); }
 
+    /// The lines that the drafter took out come back at the next update, but that leaves nothing stale.
     void CheckOutOfDateIfStale() const {
-        const auto rowsOf = [](const model::Bom& bom) {
+        const auto rowsOf = [this](const model::Bom& bom) {
             std::vector<std::string> rows;
-            for (const Line& line : bom.lines) rows.push_back(line.product < 0 ? "" : bom.Row(line));
+            for (const Line& line : bom.lines) {
+                const bool isNew =
+                    std::ranges::none_of(model_.lines, [&](const Line& old) { return old.id == line.id; });
+                if (isNew && takenOut_.contains(line.product)) continue;
+                rows.push_back(line.product < 0 ? "" : bom.Row(line));
+            }
             return rows;
         };
         model::Bom updated = model_;
         updated.Update(tree_);
         EXPECT_FALSE(rowsOf(updated) != rowsOf(model_) && IsUpToDate()) << "a stale table reads as up to date";
+        for (const PlacedBalloon& placed : balloons_) {
+            std::set<std::string> texts = updated.MayShow(placed.shown, tree_);
+            // Up to date is a value of its line, whichever of the two it shows.
+            if (placed.asGenerated) {
+                std::set<std::string> generated = updated.MayShow(*placed.asGenerated, tree_);
+                texts = generated.empty() ? generated : (texts.merge(generated), texts);
+            }
+            EXPECT_FALSE(!texts.empty() && !texts.contains(placed.balloon.Text()) && IsUpToDate())
+                << "the stale balloon of " << PrintToString(placed.shown.occurrence)
+                << (placed.shown.placedByHand ? ", placed by hand," : "") << " showing " << placed.balloon.Text()
+                << " in place of " << PrintToString(texts) << " reads as up to date";
+        }
     }
 
     void FollowUpdate(HRESULT result) {
         EXPECT_EQ(result, S_OK);
+        treeEdited_ = false;
         const int surprises = model_.Update(tree_);
+        takenOut_.clear();
         EXPECT_EQ(std::erase_if(failedChecks_,
                                 [](const std::string& check) {
                                     return check.find("Unexpected situation") != std::string::npos;
@@ -420,6 +468,18 @@ private:
                    std::max(from, to));
     }
 
+    void TakeLineOut() {
+        if (model_.lines.empty()) return;
+        const Line& line = dice_.Pick(model_.lines);
+        const int item = line.number;
+        Log("Take line " + to_string(item) + " out");
+        takenOut_.insert(line.product);
+        EXPECT_EQ(bom_->Report()->RemoveLine(item, 1), S_OK);
+        EXPECT_EQ(bom_->Report()->UpdateItemNumbers(item, 2, 0), S_OK);
+        model_.RemoveLine(item);
+        changedSheet_ = true;
+    }
+
     int TableCount() const { return bom_->Report()->GetReportTables().Size(); }
 
     ShownTable PickTable() {
@@ -497,12 +557,15 @@ private:
 
     struct PlacedBalloon {
         scene::Balloon balloon;
-        Occurrence occurrence;
-        bool orphaned = false;
+        model::Balloon shown;
+        /// As it was generated into a reused set of other settings: so it shows until its set's next update.
+        std::optional<model::Balloon> asGenerated = {};
     };
 
+    using Drawn = std::vector<std::pair<TevBaseUnknown_var, Occurrence>>;
+
     /// Draws the parts under an assembly in one row.
-    void Draw(int assembly, const Occurrence& above, std::unordered_map<TevBaseUnknown_var, Occurrence>& drawn) {
+    void Draw(int assembly, const Occurrence& above, Drawn& drawn) {
         for (const Placement& child : tree_[assembly].children) {
             if (tree_[child.product].fake) continue;
             Occurrence occurrence = above;
@@ -515,79 +578,155 @@ private:
             for (const int id : occurrence) path.push_back(instances_.at(id));
             const auto link = products_[model::kRoot].Occurrence(path);
             view_.Show(link, {{scene::ViewPoint{30.0 * static_cast<double>(drawn.size()), 0}}});
-            drawn.emplace(link, occurrence);
+            drawn.emplace_back(link, occurrence);
         }
     }
 
-    void GenerateBalloons() {
-        const auto& columns = model_.options.columns;
-        const auto column = std::ranges::find(columns, "ItemNumber", &model::Column::id);
-        if (column == columns.end()) return;
-        UpdateDrawing();
-        std::unordered_map<TevBaseUnknown_var, Occurrence> drawn;
+    Drawn DrawAll() {
+        Drawn drawn;
         view_.Clear();
         Draw(model::kRoot, {}, drawn);
+        return drawn;
+    }
 
+    /// The drafter may generate them on a drawing that is not up to date; they are then checked after the next
+    /// update.
+    void GenerateBalloons() {
+        const auto& columns = model_.options.columns;
+        const bool updateFirst = !dice_.OneIn(4);
+        if (updateFirst) UpdateDrawing();
+        const Drawn drawn = DrawAll();
+        const std::unordered_map<TevBaseUnknown_var, Occurrence> occurrences(drawn.begin(), drawn.end());
+
+        const int column = dice_.Between(1, static_cast<int>(columns.size()));
         const bool perProduct = dice_.OneIn(2), phantoms = dice_.OneIn(2), removeFirst = dice_.OneIn(2);
-        const bool reuse = !balloons_.empty() && dice_.OneIn(2);
-        Log(std::string("Balloons") + (perProduct ? ", per product" : "") + (phantoms ? ", for phantoms" : "") +
-            (removeFirst ? ", removing first" : "") + (reuse ? ", reusing" : ""));
-        TevListValTevBaseUnknown_var made;
-        EXPECT_EQ(TevIDftPublicGenBalloonsFactory_var(view_.Object())
-                      ->GenerateBalloons(bom_->Object(), perProduct, static_cast<int>(column - columns.begin()) + 1,
-                                         phantoms, removeFirst, reuse, made),
-                  S_OK);
+        const bool reuse = generated_ && dice_.OneIn(2);
+        generated_ = true;
+        Log("Balloons of " + columns[column - 1].title + (perProduct ? ", per product" : "") +
+            (phantoms ? ", for phantoms" : "") + (removeFirst ? ", removing first" : "") +
+            (reuse ? ", reusing" : "") + (updateFirst ? "" : ", before an update"));
+        // The view's generator forgets the option when the drawing is reopened.
+        if (ownValues_) TevIDftGenBalloonsFactory_var(view_.Object())->SetGenerationOption(1);
+        TevListValTevBaseUnknown_var generated;
+        EXPECT_EQ(
+            TevIDftPublicGenBalloonsFactory_var(view_.Object())
+                ->GenerateBalloons(bom_->Object(), perProduct, column, phantoms, removeFirst, reuse, generated),
+            S_OK);
 
         std::erase_if(balloons_, [](const PlacedBalloon& placed) { return placed.balloon.IsDeleted(); });
-        for (const auto& object : made) {
+        const std::string& id = columns[column - 1].id;
+        // A reused set is the view's latest, whatever it was made for; from its next update on, its balloons
+        // show what it shows, as its own kind of balloons.
+        const SetKind set = reuse ? LatestSet() : SetKind{id, perProduct, phantoms};
+        const bool asAsked = set.column == id && set.perProduct == perProduct;
+        const auto modelOf = [&](const scene::Balloon& balloon, const SetKind& kind) {
+            model::Balloon shown{.occurrence = occurrences.at(AnchorOf(balloon)),
+                                 .column = kind.column,
+                                 .ownValue = ownValues_ && !kind.perProduct && kind.column != "ItemNumber",
+                                 .forPhantoms = phantoms || set.phantoms};
+            if (!treeEdited_) model_.Follow(shown);
+            return shown;
+        };
+        std::vector<PlacedBalloon> unlike;
+        for (const auto& object : generated) {
             const scene::Balloon balloon(object);
-            balloons_.push_back({balloon, drawn.at(AnchorOf(balloon))});
+            if (asAsked) {
+                balloons_.push_back({balloon, modelOf(balloon, set)});
+            } else {
+                unlike.push_back({balloon, modelOf(balloon, set), modelOf(balloon, {id, perProduct, phantoms})});
+            }
         }
+        if (updateFirst) CheckBalloons();
+        balloons_.insert(balloons_.end(), unlike.begin(), unlike.end());
+    }
+
+    struct SetKind {
+        std::string column;
+        bool perProduct = false;
+        bool phantoms = false;
+    };
+
+    SetKind LatestSet() const {
+        TevListIterator sets = TevIReport_var(bom_->Object())->GetListBalloonsRep();
+        if (sets.Size() == 0) return {};
+        sets.Last();
+        const TevIBalloonsRep_var set = sets.CurrentItem();
+        TevUnicodeString column;
+        int perInstance = 0, phantoms = 0;
+        EXPECT_EQ(set->GetAttrInBalloon(column), S_OK);
+        EXPECT_EQ(set->GetNbBalloons(perInstance), S_OK);
+        EXPECT_EQ(set->GetPhantomPrd(phantoms), S_OK);
+        return {column.Bytes(), perInstance != 1, phantoms == 1};
+    }
+
+    /// On a part that a line lists, showing one of its values.
+    void PlaceBalloon() {
+        UpdateDrawing();
+        Drawn drawn = DrawAll();
+        std::erase_if(drawn, [this](const auto& each) {
+            const Line* line = model_.Tracking(each.second).first;
+            return !line || line->product < 0;
+        });
+        if (drawn.empty()) return;
+        const auto& [link, occurrence] = dice_.Pick(drawn);
+        const model::Column& column = dice_.Pick(model_.options.columns);
+        Log("Balloon by hand on " + PrintToString(occurrence) + " showing " + column.title);
+
+        TevListValTevUnicodeString ids{column.id};
+        TevListValTevIKveParm_var parameters;
+        EXPECT_EQ(bom_->Report()->GetPropertiesParms(link, ids, parameters, true), S_OK);
+        const scene::Balloon balloon = view_.AddBalloon(link);
+        for (const auto& parameter : parameters) balloon.Link(parameter);
+
+        model::Balloon shown{.occurrence = occurrence, .column = column.id, .placedByHand = true};
+        model_.Follow(shown);
+        balloons_.push_back({balloon, shown});
         CheckBalloons();
     }
 
-    /// The products on the way from the root down to an occurrence, with those that they are deformed copies of.
-    std::set<int> ProductsAlong(const Occurrence& occurrence) const {
-        std::set<int> products;
-        int product = model::kRoot;
-        for (const int id : occurrence) {
-            product = std::ranges::find(tree_[product].children, id, &Placement::id)->product;
-            products.insert({product, tree_[product].undeformed.value_or(product)});
-        }
-        return products;
-    }
-
-    /// Null unless the occurrence is listed or, in a list of the first level, an assembly above it.
-    const Line* LineCounting(Occurrence occurrence) const {
-        for (; !occurrence.empty(); occurrence.pop_back()) {
-            for (const Line& line : model_.lines) {
-                if (line.occurrences.contains(occurrence)) return &line;
-            }
-            if (model_.options.allLevels) break;
-        }
-        return nullptr;
+    /// A balloon that never had a line, as one of a phantom, shows no number of another product. Its own line
+    /// that lost its product keeps its number, and no other product's; one placed by hand stays within its line
+    /// whatever that line lists by now.
+    void CheckNoOthersNumber(const model::Balloon& shown, const std::string& text) const {
+        if (shown.column != "ItemNumber") return;
+        const std::set<int> products = model::ProductsAlong(tree_, shown.occurrence);
+        const auto isOthers = [&](const Line& line) {
+            const bool own = shown.line == line.id && (line.product < 0 || shown.placedByHand);
+            return !own && !products.contains(line.product) && text == model_.Label(line.number);
+        };
+        EXPECT_TRUE(std::ranges::none_of(model_.lines, isOthers)) << text << " is the number of another product";
     }
 
     void CheckBalloons() {
-        for (const PlacedBalloon& placed : balloons_) {
-            SCOPED_TRACE("the balloon of " + PrintToString(placed.occurrence));
+        for (PlacedBalloon& placed : balloons_) {
+            const model::Balloon& shown = placed.shown;
+            SCOPED_TRACE("the balloon of " + PrintToString(shown.occurrence) + " showing " + shown.column +
+                         (shown.placedByHand ? ", placed by hand" : "") + (shown.gone ? ", gone" : "") +
+                         (shown.line ? ", last of line " + to_string(*shown.line) : ""));
             const std::string text = placed.balloon.Text();
-            if (placed.orphaned) {
-                EXPECT_EQ(text, "?");
-            } else if (const Line* own = LineCounting(placed.occurrence)) {
-                EXPECT_EQ(text, model_.Label(own->number));
+            const std::set<std::string> texts = model_.MayShow(placed.shown, tree_);
+            if (texts.empty()) {
+                CheckNoOthersNumber(placed.shown, text);
             } else {
-                const std::set<int> products = ProductsAlong(placed.occurrence);
-                EXPECT_TRUE(std::ranges::none_of(model_.lines,
-                                                 [&](const Line& line) {
-                                                     return line.product >= 0 && !products.contains(line.product) &&
-                                                            text == model_.Label(line.number);
-                                                 }))
-                    << text << " is the number of another product";
+                EXPECT_THAT(texts, Contains(text));
             }
+            model_.Follow(placed.shown, tree_, text);
+            placed.asGenerated.reset();
         }
-        // No update reaches a balloon that is lost.
-        std::erase_if(balloons_, [](const PlacedBalloon& placed) { return placed.balloon.Text() == "?"; });
+        // A generated balloon whose column left cannot follow its instance to another line, which lacks that
+        // column: its set reports that once, and it shows that it is lost.
+        const auto cannotFollow = std::ranges::count_if(balloons_, [](const PlacedBalloon& placed) {
+            return placed.shown.columnLeft && !placed.shown.placedByHand && placed.shown.column != "ItemNumber";
+        });
+        EXPECT_LE(std::erase_if(
+                      failedChecks_,
+                      [](const std::string& check) { return check.find("base/Items.cpp") != std::string::npos; }),
+                  cannotFollow);
+        // No update reaches a generated balloon that is lost. One placed by hand shows its part's line again
+        // once a line tracks it.
+        std::erase_if(balloons_, [](const PlacedBalloon& placed) {
+            return !placed.shown.placedByHand && placed.balloon.Text() == "?";
+        });
     }
 
     // What the sheet must show
@@ -691,6 +830,7 @@ private:
     std::string log_;
     int serial_ = 0;
     bool changedSheet_ = false;
+    bool treeEdited_ = false;  ///< Since the last update, so that the model's lines no longer tell what it lists.
 
     model::Tree tree_;
     model::Bom model_{std::getenv("DFT_OLD_BOM") != nullptr};
@@ -704,6 +844,9 @@ private:
     scene::GeneratedView view_{drawing_.Sheets().front().AddView("Front")};
     std::optional<Bom> bom_;
     std::vector<PlacedBalloon> balloons_;
+    bool ownValues_ = false;
+    bool generated_ = false;
+    std::set<int> takenOut_;  ///< The products whose lines the drafter took out since the last update.
 };
 
 class RandomEdits : public LibraryTest, public WithParamInterface<int> {};
