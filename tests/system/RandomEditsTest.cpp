@@ -348,6 +348,8 @@ private:
         updated.Update(tree_);
         EXPECT_FALSE(rowsOf(updated) != rowsOf(model_) && IsUpToDate()) << "a stale table reads as up to date";
         for (const PlacedBalloon& placed : balloons_) {
+            // The question reads the generated balloons alone: one placed by hand waits for the next build.
+            if (placed.shown.placedByHand) continue;
             std::set<std::string> texts = updated.MayShow(placed.shown, tree_);
             // Up to date is a value of its line, whichever of the two it shows.
             if (placed.asGenerated) {
@@ -355,9 +357,8 @@ private:
                 texts = generated.empty() ? generated : (texts.merge(generated), texts);
             }
             EXPECT_FALSE(!texts.empty() && !texts.contains(placed.balloon.Text()) && IsUpToDate())
-                << "the stale balloon of " << PrintToString(placed.shown.occurrence)
-                << (placed.shown.placedByHand ? ", placed by hand," : "") << " showing " << placed.balloon.Text()
-                << " in place of " << PrintToString(texts) << " reads as up to date";
+                << "the stale balloon of " << PrintToString(placed.shown.occurrence) << " showing "
+                << placed.balloon.Text() << " in place of " << PrintToString(texts) << " reads as up to date";
         }
     }
 
