@@ -150,6 +150,7 @@ int Bom::Update(const Tree& tree) {
 
         const Listed* successor = SuccessorOf(line, listed);
         surprises += successor && !filled.contains(successor->product);
+        if (line.product >= 0) line.lostProduct = line.product;
         line.product = -1;
         line.occurrences.clear();
         line.kind = options.deleted == Deleted::Strike ? Line::Kind::Struck : Line::Kind::Blanked;

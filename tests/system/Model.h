@@ -76,6 +76,7 @@ struct Line {
     int id = 0;  ///< Which line it is, whatever its number.
     Kind kind = Kind::Product;
     int product = -1;
+    int lostProduct = -1;                            ///< The one that it listed until it lost its product.
     std::set<Occurrence> occurrences = {};           ///< Those of the last update that still exist.
     std::map<std::string, std::string> values = {};  ///< By column id.
     std::multiset<std::string> notes = {};           ///< What the drafter wrote beside it.

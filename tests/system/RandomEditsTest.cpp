@@ -687,12 +687,14 @@ private:
 
     /// A balloon that never had a line, as one of a phantom, shows no number of another product. Its own line
     /// that lost its product keeps its number, and no other product's; one placed by hand stays within its line
-    /// whatever that line lists by now.
+    /// whatever that line lists by now. A set updated on edited products relinks its balloons to their products'
+    /// lines unseen, so a line that lost one of the balloon's products is its own too.
     void CheckNoOthersNumber(const model::Balloon& shown, const std::string& text) const {
         if (shown.column != "ItemNumber") return;
         const std::set<int> products = model::ProductsAlong(tree_, shown.occurrence);
         const auto isOthers = [&](const Line& line) {
-            const bool own = shown.line == line.id && (line.product < 0 || shown.placedByHand);
+            const bool lostOwn = line.product < 0 && products.contains(line.lostProduct);
+            const bool own = lostOwn || (shown.line == line.id && (line.product < 0 || shown.placedByHand));
             return !own && !products.contains(line.product) && text == model_.Label(line.number);
         };
         EXPECT_TRUE(std::ranges::none_of(model_.lines, isOthers)) << text << " is the number of another product";
