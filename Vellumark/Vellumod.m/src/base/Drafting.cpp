@@ -2,7 +2,9 @@
 #include "base/Drafting.h"
 
 #include "TevIBalloonLine.h"
+#include "TevIDftBOM.h"
 #include "base/Lists.h"
+#include "base/Names.h"
 #include "base/ScopeGuard.h"
 
 TevIDrwTable_var DrawingTableOf(const TevIReportTable_var& table, SourceLine where) {
@@ -87,4 +89,10 @@ TevListValTevIPrdObject_var ProductsBehindBalloon(const TevIDftLinkableObject_va
         instance->GetProductPath(products);
     }
     return products;
+}
+
+bool ListsAllLevels(const TevBaseUnknown_var& bom) {
+    int type = ToInt(BomType::AllLevels);
+    if (const TevIDftBOM_var face = bom) face->GetBOMType(type);
+    return BomType{type} != BomType::FirstLevel;
 }

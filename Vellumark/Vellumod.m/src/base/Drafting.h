@@ -56,5 +56,8 @@ void ListBalloons(const TevListValTevBaseUnknown_var& views, TevListValTevBaseUn
 /// `allLevels`) also the assemblies above it. Empty when the host tells none.
 TevListValTevIPrdObject_var ProductsBehindBalloon(const TevIDftLinkableObject_var& instance, bool allLevels);
 
+/// Whether the bill of material lists all levels, as ProductsBehindBalloon asks; also when its type cannot be read.
+bool ListsAllLevels(const TevBaseUnknown_var& bom);
+
 /// The balloon lines that record a generated balloon; none for a balloon placed by hand.
 TevListValTevIBalloonLine_var BalloonLinesOf(const TevISpecObject_var& balloon);

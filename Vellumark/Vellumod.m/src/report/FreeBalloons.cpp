@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "TevEReportBuild.h"
-#include "TevIDftBOM.h"
 #include "TevIReports.h"
 #include "base/Annotations.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/Items.h"
-#include "base/Names.h"
 #include "base/Products.h"
 #include "base/Tracking.h"
 #include "drafting/TevLinks.h"
@@ -88,9 +86,7 @@ HRESULT FreeBalloons::Relink() {
     TevListValTevBaseUnknown_var reports;
     if (const TevIReports_var list = holder) list->ListReports(reports);
     isSoleReport_ = reports.Size() <= 1;
-    int type = ToInt(BomType::AllLevels);
-    if (const TevIDftBOM_var bom = report_) bom->GetBOMType(type);
-    allLevels_ = BomType{type} != BomType::FirstLevel;
+    allLevels_ = ListsAllLevels(report_);
 
     for (const auto& balloon : Each<TevIDftBalloon>(BalloonsOf(holder))) TEV_RETURN_IF_FAILED(Relink(balloon));
     return S_OK;

@@ -199,9 +199,7 @@ private:
             return false;
         // Balloons wait while their instances cannot be read.
         if (!sets || !loaded) return true;
-        int type = ToInt(BomType::AllLevels);
-        bom_->GetBOMType(type);
-        allLevels_ = BomType{type} != BomType::FirstLevel;
+        allLevels_ = ListsAllLevels(bom_);
 
         for (const auto& balloons : Each<TevIBalloonsRep>(sets.Features())) {
             for (const auto& record : Each<TevIBalloonLine>(balloons->GetListBalloonLines())) {
