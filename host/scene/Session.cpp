@@ -20,7 +20,8 @@ const TevOMModule& LoadPlugin(const std::string& path) {
         std::for_each(table.first + 1, table.last, [](TevRegistrationFunction entry) { entry(); });
         return *module;
     }
-    throw TevError("The library " + path + " is no plug-in: it has no module record");
+    throw TevError((path.empty() ? "The program itself" : "The library " + path) +
+                   " is no plug-in: it has no module record");
 }
 
 std::vector<std::string> Registrations() { return host::Registrations(); }

@@ -10,9 +10,10 @@
 
 namespace scene {
 
-/// Loads a plug-in and calls every entry of its registration table. Loading it again changes nothing; the
-/// empty path stands for a plug-in linked into the program. Raises a TevError that names the file when it
-/// cannot be loaded or has no module record.
+/// Loads a plug-in and calls every entry of its registration table. Loading it again changes nothing. The
+/// empty path stands for the program itself, which is a plug-in only where the plug-in's objects are linked
+/// into the program's own file: a plug-in's shared library is loaded by its path, also when the program links
+/// it. Raises a TevError that names the file, or the program, when it cannot be loaded or has no module record.
 TEV_HOST_API const TevOMModule& LoadPlugin(const std::string& path);
 
 /// What the plug-ins have registered, in order: "Interface", "Class: Interface, kind 4, on Type" or "new Class".

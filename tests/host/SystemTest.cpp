@@ -61,6 +61,9 @@ TEST_F(System, ALibraryThatIsNoPluginGivesAClearError) {
     EXPECT_THAT([] { scene::LoadPlugin("missing-library"); },
                 ThrowsMessage<TevError>(HasSubstr("Cannot load the plug-in missing-library")));
     EXPECT_THAT([] { scene::LoadPlugin(HOST_LIBRARY); }, ThrowsMessage<TevError>(HasSubstr("no module record")));
+    // This program links the host alone, and the empty path loads the program itself.
+    EXPECT_THAT([] { scene::LoadPlugin(""); },
+                ThrowsMessage<TevError>(StrEq("The program itself is no plug-in: it has no module record")));
 }
 
 }  // namespace
