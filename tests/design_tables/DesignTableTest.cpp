@@ -5,8 +5,10 @@
 #include "TevIDesignTableAppExtnNavig.h"
 #include "TevIDftDesignTableFactory.h"
 #include "drafting/TevTable.h"
+#include "drafting/TevText.h"
 #include "drafting/TevUpdate.h"
 #include "feature/TevEvents.h"
+#include "feature/TevProperty.h"
 #include "scene/DesignTables.h"
 #include "scene/Drawings.h"
 #include "support/LibraryTest.h"
@@ -367,6 +369,74 @@ TEST_F(DesignTable, ADraftersColumnMayBeTitledLikeTheNewNameOfAParameter) {
                     ElementsAre("Size|Shank|Pitch|Shank", "M6|20|1|long", "M8|30|1.25|short", "M10|40|1.5|"));
         EXPECT_THAT(story.Table().Widths(), ElementsAre(11, 12, 13, kDefaultWidth));
     }
+}
+
+TEST_F(DesignTable, TheDraftersColumnIsNeverTakenForAParameterByItsHeader) {
+    struct Case {
+        const char* story;
+        int position;  ///< Of the drafter's column; 0 appends.
+        const char* title;
+        void (*edit)(const Bolts&);
+        Rows rows;
+        std::vector<double> widths;
+    };
+    const Case cases[] = {
+        {"titled like a parameter that comes after it",
+         0,
+         "Head",
+         [](const Bolts& story) {
+             story.bolts.InsertColumn(4, "Head", {"10", "13"});
+         },
+         {"Size|Length|Pitch|Head|Head", "M6|20|1|10|hex", "M8|30|1.25|13|socket"},
+         {11, 12, 13, kDefaultWidth, kDefaultWidth}},
+        {"titled like the parameter after it",
+         1,
+         "Size",
+         [](const Bolts& story) {
+             story.bolts.AddLine({"M10", "40", "1.5"});
+         },
+         {"Size|Length|Pitch|Size", "M6|20|1|hex", "M8|30|1.25|socket", "M10|40|1.5|"},
+         {11, 12, 13, kDefaultWidth}},
+        {"before a parameter whose header was typed over",
+         2,
+         "Head",
+         [](const Bolts& story) {
+             story.Table().Type(1, 3, "Shank");
+             story.bolts.AddLine({"M10", "40", "1.5"});
+         },
+         {"Size|Length|Pitch|Head", "M6|20|1|hex", "M8|30|1.25|socket", "M10|40|1.5|"},
+         {11, 12, 13, kDefaultWidth}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.story);
+        Bolts story;
+        story.Place();
+        story.Table().InsertColumn(expected.position, {expected.title, "hex", "socket"});
+        story.drawing.Reopen();
+        expected.edit(story);
+        EXPECT_EQ(story.Updated(), expected.rows);
+        EXPECT_EQ(story.Table().Widths(), expected.widths);
+    }
+}
+
+TEST_F(DesignTable, OfAnOlderDocumentGoesByItsHeadersUntilABuildHasMarkedItsColumns) {
+    Place();
+    // As saved before the columns of parameters were marked.
+    for (int column = 1; column <= 3; ++column) {
+        TevBaseUnknown_var cell;
+        ASSERT_EQ(TevIDrwTable_var(Table().Object())->GetCellObject(1, column, IID_TevIDftText, cell), S_OK);
+        ASSERT_EQ(TevIProperty_var(cell)->RemoveProperty("DesignTableParameter"), S_OK);
+    }
+    Table().InsertColumn(2, {"Note", "fine", "coarse"});
+    bolts.AddLine({"M10", "40", "1.5"});
+    EXPECT_THAT(Updated(),
+                ElementsAre("Size|Length|Pitch|Note", "M6|20|1|fine", "M8|30|1.25|coarse", "M10|40|1.5|"));
+
+    Table().InsertColumn(1, {"Size", "hex", "socket", ""});
+    bolts.SetValues("Length", {"25"});
+    EXPECT_THAT(Updated(), ElementsAre("Size|Length|Pitch|Size|Note", "M6|25|1|hex|fine", "M8||1.25|socket|coarse",
+                                       "M10||1.5||"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 13, kDefaultWidth, kDefaultWidth));
 }
 
 TEST_F(DesignTable, KeepsItsTextsOnceTheKnowledgeTableIsEmptyOrGone) {

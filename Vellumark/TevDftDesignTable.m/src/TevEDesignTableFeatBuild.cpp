@@ -34,7 +34,9 @@ HRESULT StoreLinks(const TevIDftDesignTable_var& designTable, const TevIDrwTable
     Check(SUCCEEDED(ForgetTitles(table)));
     TEV_REQUIRE_SUCCEEDED(designTable->ClearParameters(), E_UNEXPECTED);
     TEV_RETURN_IF_FAILED(designTable->SetParameters(links));
-    return StoreTitles(table, links.Size());
+    TEV_RETURN_IF_FAILED(StoreTitles(table, links.Size()));
+    // A table of a document that kept no marks gets them once its columns are known.
+    return MarkParameterColumns(table, links.Size());
 }
 
 }  // namespace
