@@ -36,6 +36,15 @@ scene::FaultRule RefusingOnceAfter(std::string after, std::string refused) {
     };
 }
 
+/// Refuses the first call of `operation`, or raises a host error there.
+scene::FaultRule FailingOnce(std::string operation, bool raise) {
+    return [operation = std::move(operation), raise, spent = false](std::string_view called) mutable {
+        if (spent || called != operation) return false;
+        spent = true;
+        return raise ? throw TevError("The host is busy") : true;
+    };
+}
+
 /// A table of bolts, and a drawing to place it in.
 struct Bolts {
     scene::DesignTable bolts{{{"Size", "Length", "Pitch"}, {"M6", "20", "1"}, {"M8", "30", "1.25"}}};
@@ -488,34 +497,74 @@ TEST_F(DesignTable, ShowsARenamedParameterUnderItsNewName) {
 
 TEST_F(DesignTable, NeverPassesForUpToDateWhenTheHostFailsABuildAndTheNextOneMendsIt) {
     const Rows edited = {"Pitch|Head|Size|Note", "1|10|M6|fine", "1.25|13|M8|coarse", "1.5|16|M10|"};
-    for (int failing = 1;; ++failing) {
-        SCOPED_TRACE(failing);
-        Bolts story;
-        story.Place();
-        story.Table().InsertColumn(2, {"Note", "fine", "coarse"});
-        Delete(story.bolts.Parameter("Length"));
-        story.bolts.RemoveColumn("Length");
-        story.bolts.MoveColumn("Pitch", 1);
-        story.bolts.InsertColumn(2, "Head", {"10", "13"});
-        story.bolts.AddLine({"1.5", "16", "M10"});
+    for (const bool raise : {false, true}) {
+        for (int failing = 1;; ++failing) {
+            SCOPED_TRACE(testing::Message() << (raise ? "raising at call " : "refusing call ") << failing);
+            Bolts story;
+            story.Place();
+            story.Table().InsertColumn(2, {"Note", "fine", "coarse"});
+            Delete(story.bolts.Parameter("Length"));
+            story.bolts.RemoveColumn("Length");
+            story.bolts.MoveColumn("Pitch", 1);
+            story.bolts.InsertColumn(2, "Head", {"10", "13"});
+            story.bolts.AddLine({"1.5", "16", "M10"});
 
-        const TevIBuild_var build = story.placed;
-        HRESULT result = E_FAIL;
-        int calls = 0;
-        try {
-            const scene::ScopedFaults faults([&](std::string_view) { return ++calls == failing; });
-            result = build->Build();
-        } catch (const TevError&) {
-            EXPECT_GE(calls, failing);
-        }
-        TakeFailedChecks();
+            const TevIBuild_var build = story.placed;
+            HRESULT result = E_FAIL;
+            int calls = 0;
+            std::string operation;
+            try {
+                const scene::ScopedFaults faults([&](std::string_view called) {
+                    if (++calls != failing) return false;
+                    operation = called;
+                    return raise ? throw TevError("The host is busy") : true;
+                });
+                result = build->Build();
+            } catch (const TevError&) {
+                EXPECT_GE(calls, failing);
+            }
+            TakeFailedChecks();
+            SCOPED_TRACE(operation);
 
-        if (FAILED(result)) {
-            EXPECT_FALSE(story.drawing.IsUpToDate());
+            if (FAILED(result)) {
+                EXPECT_FALSE(story.drawing.IsUpToDate());
+            }
+            EXPECT_TRUE(story.drawing.Update());
+            EXPECT_EQ(story.Table().Rows(), edited);
+            // A refused read of a link looks like a parameter without one, which is known by its title alone.
+            if (raise) {
+                EXPECT_THAT(story.Table().Widths(), ElementsAre(13, kDefaultWidth, 11, kDefaultWidth));
+            }
+            if (calls < failing) break;
         }
-        EXPECT_TRUE(story.drawing.Update());
-        EXPECT_EQ(story.Table().Rows(), edited);
-        if (calls < failing) break;
+    }
+}
+
+TEST_F(DesignTable, KeepsTheDraftersColumnWhenTheHostFailsInTheMiddleOfABuild) {
+    for (const char* failing : {"MoveColumns", "AddColumn"}) {
+        for (const bool raise : {true, false}) {
+            SCOPED_TRACE(testing::Message() << failing << (raise ? " raises" : " refuses"));
+            Bolts story;
+            story.Place();
+            story.Table().InsertColumn(0, {"Note", "fine", "coarse"});
+            story.bolts.RemoveColumn("Length");
+            story.bolts.MoveColumn("Pitch", 1);
+            story.bolts.InsertColumn(2, "Head", {"10", "13"});
+            {
+                const scene::ScopedFaults faults(FailingOnce(failing, raise));
+                HRESULT result = S_OK;
+                try {
+                    result = TevIBuild_var(story.placed)->Build();
+                } catch (const TevError&) {
+                    result = E_FAIL;
+                }
+                EXPECT_TRUE(FAILED(result));
+            }
+            TakeFailedChecks();
+
+            EXPECT_EQ(story.Updated(), (Rows{"Pitch|Head|Size|Note", "1|10|M6|fine", "1.25|13|M8|coarse"}));
+            EXPECT_THAT(story.Table().Widths(), ElementsAre(13, kDefaultWidth, 11, kDefaultWidth));
+        }
     }
 }
 
