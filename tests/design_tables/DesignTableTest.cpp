@@ -5,8 +5,10 @@
 #include "TevIDesignTableAppExtnNavig.h"
 #include "TevIDftDesignTableFactory.h"
 #include "drafting/TevTable.h"
+#include "drafting/TevText.h"
 #include "drafting/TevUpdate.h"
 #include "feature/TevEvents.h"
+#include "feature/TevProperty.h"
 #include "scene/DesignTables.h"
 #include "scene/Drawings.h"
 #include "support/LibraryTest.h"
@@ -31,6 +33,15 @@ scene::FaultRule RefusingOnceAfter(std::string after, std::string refused) {
         armed = armed || operation == after;
         spent = spent || refuse;
         return refuse;
+    };
+}
+
+/// Refuses the first call of `operation`, or raises a host error there.
+scene::FaultRule FailingOnce(std::string operation, bool raise) {
+    return [operation = std::move(operation), raise, spent = false](std::string_view called) mutable {
+        if (spent || called != operation) return false;
+        spent = true;
+        return raise ? throw TevError("The host is busy") : true;
     };
 }
 
@@ -369,6 +380,74 @@ TEST_F(DesignTable, ADraftersColumnMayBeTitledLikeTheNewNameOfAParameter) {
     }
 }
 
+TEST_F(DesignTable, TheDraftersColumnIsNeverTakenForAParameterByItsHeader) {
+    struct Case {
+        const char* story;
+        int position;  ///< Of the drafter's column; 0 appends.
+        const char* title;
+        void (*edit)(const Bolts&);
+        Rows rows;
+        std::vector<double> widths;
+    };
+    const Case cases[] = {
+        {"titled like a parameter that comes after it",
+         0,
+         "Head",
+         [](const Bolts& story) {
+             story.bolts.InsertColumn(4, "Head", {"10", "13"});
+         },
+         {"Size|Length|Pitch|Head|Head", "M6|20|1|10|hex", "M8|30|1.25|13|socket"},
+         {11, 12, 13, kDefaultWidth, kDefaultWidth}},
+        {"titled like the parameter after it",
+         1,
+         "Size",
+         [](const Bolts& story) {
+             story.bolts.AddLine({"M10", "40", "1.5"});
+         },
+         {"Size|Length|Pitch|Size", "M6|20|1|hex", "M8|30|1.25|socket", "M10|40|1.5|"},
+         {11, 12, 13, kDefaultWidth}},
+        {"before a parameter whose header was typed over",
+         2,
+         "Head",
+         [](const Bolts& story) {
+             story.Table().Type(1, 3, "Shank");
+             story.bolts.AddLine({"M10", "40", "1.5"});
+         },
+         {"Size|Length|Pitch|Head", "M6|20|1|hex", "M8|30|1.25|socket", "M10|40|1.5|"},
+         {11, 12, 13, kDefaultWidth}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.story);
+        Bolts story;
+        story.Place();
+        story.Table().InsertColumn(expected.position, {expected.title, "hex", "socket"});
+        story.drawing.Reopen();
+        expected.edit(story);
+        EXPECT_EQ(story.Updated(), expected.rows);
+        EXPECT_EQ(story.Table().Widths(), expected.widths);
+    }
+}
+
+TEST_F(DesignTable, OfAnOlderDocumentGoesByItsHeadersUntilABuildHasMarkedItsColumns) {
+    Place();
+    // As saved before the columns of parameters were marked.
+    for (int column = 1; column <= 3; ++column) {
+        TevBaseUnknown_var cell;
+        ASSERT_EQ(TevIDrwTable_var(Table().Object())->GetCellObject(1, column, IID_TevIDftText, cell), S_OK);
+        ASSERT_EQ(TevIProperty_var(cell)->RemoveProperty("DesignTableParameter"), S_OK);
+    }
+    Table().InsertColumn(2, {"Note", "fine", "coarse"});
+    bolts.AddLine({"M10", "40", "1.5"});
+    EXPECT_THAT(Updated(),
+                ElementsAre("Size|Length|Pitch|Note", "M6|20|1|fine", "M8|30|1.25|coarse", "M10|40|1.5|"));
+
+    Table().InsertColumn(1, {"Size", "hex", "socket", ""});
+    bolts.SetValues("Length", {"25"});
+    EXPECT_THAT(Updated(), ElementsAre("Size|Length|Pitch|Size|Note", "M6|25|1|hex|fine", "M8||1.25|socket|coarse",
+                                       "M10||1.5||"));
+    EXPECT_THAT(Table().Widths(), ElementsAre(11, 12, 13, kDefaultWidth, kDefaultWidth));
+}
+
 TEST_F(DesignTable, KeepsItsTextsOnceTheKnowledgeTableIsEmptyOrGone) {
     Place();
     for (const char* column : {"Size", "Length", "Pitch"}) bolts.RemoveColumn(column);
@@ -418,34 +497,74 @@ TEST_F(DesignTable, ShowsARenamedParameterUnderItsNewName) {
 
 TEST_F(DesignTable, NeverPassesForUpToDateWhenTheHostFailsABuildAndTheNextOneMendsIt) {
     const Rows edited = {"Pitch|Head|Size|Note", "1|10|M6|fine", "1.25|13|M8|coarse", "1.5|16|M10|"};
-    for (int failing = 1;; ++failing) {
-        SCOPED_TRACE(failing);
-        Bolts story;
-        story.Place();
-        story.Table().InsertColumn(2, {"Note", "fine", "coarse"});
-        Delete(story.bolts.Parameter("Length"));
-        story.bolts.RemoveColumn("Length");
-        story.bolts.MoveColumn("Pitch", 1);
-        story.bolts.InsertColumn(2, "Head", {"10", "13"});
-        story.bolts.AddLine({"1.5", "16", "M10"});
+    for (const bool raise : {false, true}) {
+        for (int failing = 1;; ++failing) {
+            SCOPED_TRACE(testing::Message() << (raise ? "raising at call " : "refusing call ") << failing);
+            Bolts story;
+            story.Place();
+            story.Table().InsertColumn(2, {"Note", "fine", "coarse"});
+            Delete(story.bolts.Parameter("Length"));
+            story.bolts.RemoveColumn("Length");
+            story.bolts.MoveColumn("Pitch", 1);
+            story.bolts.InsertColumn(2, "Head", {"10", "13"});
+            story.bolts.AddLine({"1.5", "16", "M10"});
 
-        const TevIBuild_var build = story.placed;
-        HRESULT result = E_FAIL;
-        int calls = 0;
-        try {
-            const scene::ScopedFaults faults([&](std::string_view) { return ++calls == failing; });
-            result = build->Build();
-        } catch (const TevError&) {
-            EXPECT_GE(calls, failing);
-        }
-        TakeFailedChecks();
+            const TevIBuild_var build = story.placed;
+            HRESULT result = E_FAIL;
+            int calls = 0;
+            std::string operation;
+            try {
+                const scene::ScopedFaults faults([&](std::string_view called) {
+                    if (++calls != failing) return false;
+                    operation = called;
+                    return raise ? throw TevError("The host is busy") : true;
+                });
+                result = build->Build();
+            } catch (const TevError&) {
+                EXPECT_GE(calls, failing);
+            }
+            TakeFailedChecks();
+            SCOPED_TRACE(operation);
 
-        if (FAILED(result)) {
-            EXPECT_FALSE(story.drawing.IsUpToDate());
+            if (FAILED(result)) {
+                EXPECT_FALSE(story.drawing.IsUpToDate());
+            }
+            EXPECT_TRUE(story.drawing.Update());
+            EXPECT_EQ(story.Table().Rows(), edited);
+            // A refused read of a link looks like a parameter without one, which is known by its title alone.
+            if (raise) {
+                EXPECT_THAT(story.Table().Widths(), ElementsAre(13, kDefaultWidth, 11, kDefaultWidth));
+            }
+            if (calls < failing) break;
         }
-        EXPECT_TRUE(story.drawing.Update());
-        EXPECT_EQ(story.Table().Rows(), edited);
-        if (calls < failing) break;
+    }
+}
+
+TEST_F(DesignTable, KeepsTheDraftersColumnWhenTheHostFailsInTheMiddleOfABuild) {
+    for (const char* failing : {"MoveColumns", "AddColumn"}) {
+        for (const bool raise : {true, false}) {
+            SCOPED_TRACE(testing::Message() << failing << (raise ? " raises" : " refuses"));
+            Bolts story;
+            story.Place();
+            story.Table().InsertColumn(0, {"Note", "fine", "coarse"});
+            story.bolts.RemoveColumn("Length");
+            story.bolts.MoveColumn("Pitch", 1);
+            story.bolts.InsertColumn(2, "Head", {"10", "13"});
+            {
+                const scene::ScopedFaults faults(FailingOnce(failing, raise));
+                HRESULT result = S_OK;
+                try {
+                    result = TevIBuild_var(story.placed)->Build();
+                } catch (const TevError&) {
+                    result = E_FAIL;
+                }
+                EXPECT_TRUE(FAILED(result));
+            }
+            TakeFailedChecks();
+
+            EXPECT_EQ(story.Updated(), (Rows{"Pitch|Head|Size|Note", "1|10|M6|fine", "1.25|13|M8|coarse"}));
+            EXPECT_THAT(story.Table().Widths(), ElementsAre(13, kDefaultWidth, 11, kDefaultWidth));
+        }
     }
 }
 

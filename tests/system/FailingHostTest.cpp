@@ -297,13 +297,19 @@ struct MovingBalloon : BalloonedFrame {
     }
 };
 
-/// A design table is placed and, with a further line, built.
+/// A design table is placed, given a column of the drafter's and, with a further line and its columns swapped,
+/// built.
 struct DesignTable {
     HRESULT Run() {
         if (const HRESULT result = factory->CreateDesignTable(bolts.Object(), kPosition, placed); FAILED(result))
             return result;
         isPlaced = true;
         bolts.AddLine({"M8", "30"});
+        bolts.MoveColumn("Length", 1);
+        try {
+            noted = drawing.Tables().at(0).InsertColumn(0, {"Note", "fine"});
+        } catch (const TevError&) {  // the editor's own failure, which the drafter sees
+        }
         return TevIBuild_var(placed)->Build();
     }
 
@@ -311,7 +317,9 @@ struct DesignTable {
         if (!isPlaced) return;
         EXPECT_TRUE(outcome.succeeded || !drawing.IsUpToDate());
         EXPECT_TRUE(drawing.Update());
-        EXPECT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("Size|Length", "M6|20", "M8|30"));
+        const Rows right =
+            noted ? Rows{"Length|Size|Note", "20|M6|fine", "30|M8|"} : Rows{"Length|Size", "20|M6", "30|M8"};
+        EXPECT_EQ(drawing.Tables().at(0).Rows(), right);
     }
 
     scene::DesignTable bolts{{{"Size", "Length"}, {"M6", "20"}}};
@@ -319,6 +327,7 @@ struct DesignTable {
     TevIDftDesignTableFactory_var factory = drawing.MainView().Object();
     TevIDftDesignTable_var placed;
     bool isPlaced = false;
+    bool noted = false;
 };
 
 /// A housing, two bolts and a cover, each with a balloon of its own instance, and a list of all levels.
@@ -464,6 +473,7 @@ TEST_P(FailingHost, ReplacingSomeInstancesOfAPartThatStays) { RefuseEachCall<Par
 TEST_P(FailingHost, GeneratingBalloonsAfresh) { RefuseEachCall<NewBalloons>(); }
 TEST_P(FailingHost, CompletingBalloons) { RefuseEachCall<MoreBalloons>(); }
 TEST_P(FailingHost, PlacingAndBuildingADesignTable) { RefuseEachCall<DesignTable>(); }
+TEST_P(FailingHost, PlacingAndBuildingADesignTableThroughAnError) { RefuseEachCall<DesignTable>(Fault::Raise); }
 TEST_P(FailingHost, BringingBalloonsInLineWithRemovedParts) { RefuseEachCall<BalloonPass>(); }
 TEST_P(FailingHost, BringingBalloonsInLineWithRemovedPartsThroughAnError) {
     RefuseEachCall<BalloonPass>(Fault::Raise);

@@ -13,15 +13,45 @@ namespace {
 /// On the drawing table: the header of each stored link's column after the last build, in the links' order.
 constexpr const char* kTitles = "ParameterTitles";
 
+/// On the header cell of each column that the library made for a parameter: 1. The drafter's columns have none,
+/// and a column keeps its cells when it moves, so the mark follows it wherever the drafter's insertions push it.
+constexpr const char* kParameterMark = "DesignTableParameter";
+constexpr short kMarked = 1;
+
+/// Null for a cell without a text. A cell that the host fails to give is a failure, which must not pass for a
+/// column of the drafter's.
+HRESULT HeaderCell(const TevIDrwTable_var& table, int column, TevIDftText_var& cell) {
+    const HRESULT found = table->GetCellObject(DesignTableContent::kHeaderRow, column, IID_TevIDftText, cell);
+    TEV_REQUIRE(SUCCEEDED(found) || found == E_NOINTERFACE, E_UNEXPECTED);
+    return S_OK;
+}
+
 HRESULT ReadHeaders(const TevIDrwTable_var& table, int columnCount, TevListValTevUnicodeString& headers) {
     headers = TevListValTevUnicodeString(columnCount, "");
     for (int column = 1; column <= columnCount; ++column) {
-        // A header that the host fails to give must not pass for a column of the drafter's.
         TevIDftText_var cell;
-        const HRESULT found = table->GetCellObject(DesignTableContent::kHeaderRow, column, IID_TevIDftText, cell);
-        TEV_REQUIRE(SUCCEEDED(found) || found == E_NOINTERFACE, E_UNEXPECTED);
+        TEV_RETURN_IF_FAILED(HeaderCell(table, column, cell));
         if (cell) TEV_REQUIRE_SUCCEEDED(cell->GetString(headers[column]), E_UNEXPECTED);
     }
+    return S_OK;
+}
+
+HRESULT IsMarked(const TevIDrwTable_var& table, int column, bool& marked) {
+    TevIDftText_var cell;
+    TEV_RETURN_IF_FAILED(HeaderCell(table, column, cell));
+    const TevIProperty_var properties = cell;
+    marked = properties && ReadProperty<short>(properties, kParameterMark) == kMarked;
+    return S_OK;
+}
+
+HRESULT Mark(const TevIDrwTable_var& table, int column, bool marked = true) {
+    TevIDftText_var cell;
+    TEV_RETURN_IF_FAILED(HeaderCell(table, column, cell));
+    const TevIProperty_var properties = cell;
+    TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
+    const HRESULT written =
+        marked ? WriteProperty(properties, kParameterMark, kMarked) : properties->RemoveProperty(kParameterMark);
+    TEV_REQUIRE_SUCCEEDED(written, E_UNEXPECTED);
     return S_OK;
 }
 
@@ -118,6 +148,17 @@ HRESULT StoreTitles(const TevIDrwTable_var& table, int count) {
     return S_OK;
 }
 
+HRESULT MarkParameterColumns(const TevIDrwTable_var& table, int count) {
+    int columnCount = 0;
+    TEV_REQUIRE_SUCCEEDED(table->GetNbColumns(columnCount), E_UNEXPECTED);
+    for (int column = 1; column <= columnCount; ++column) {
+        bool marked = false;
+        TEV_RETURN_IF_FAILED(IsMarked(table, column, marked));
+        if (marked != (column <= count)) TEV_RETURN_IF_FAILED(Mark(table, column, !marked));
+    }
+    return S_OK;
+}
+
 HRESULT ForgetTitles(const TevIDrwTable_var& table) {
     const TevIProperty_var properties = table;
     TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
@@ -131,17 +172,40 @@ HRESULT DesignTableColumns::Arrange() {
     TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
     TevListValTevUnicodeString titles = ReadSequence<TevUnicodeString>(properties, kTitles);
     bool titled = titles.Size() == links_.Size();
+    bool inFront = columnCount_ == links_.Size();
+    if (!inFront) TEV_RETURN_IF_FAILED(GatherMarked(inFront));
     // Each stored link still has its column, so what the columns show is the best title left.
-    if (!titled && columnCount_ == links_.Size()) {
-        TEV_RETURN_IF_FAILED(ReadHeaders(table_, columnCount_, titles));
+    if (!titled && inFront) {
+        TEV_RETURN_IF_FAILED(ReadHeaders(table_, links_.Size(), titles));
         titled = true;
     }
     shown_ = PairWithContent(links_, titles, titled, content_);
-    if (columnCount_ != links_.Size()) TEV_RETURN_IF_FAILED(RecogniseByHeaders(titles, titled));
+    if (!inFront) TEV_RETURN_IF_FAILED(RecogniseByHeaders(titles, titled));
 
     TEV_RETURN_IF_FAILED(RemoveDropped());
     for (int column = 1; column <= content_.ColumnCount(); ++column) TEV_RETURN_IF_FAILED(Place(column));
     while (links_.Size() > content_.ColumnCount()) TEV_RETURN_IF_FAILED(Remove(links_.Size()));
+    return S_OK;
+}
+
+/// While the marked columns are as many as the stored links, they are the links' columns in their order, whatever
+/// their headers say: they move to the front, and the drafter's follow. A table that was never marked, or whose
+/// marks a failed build left out of step with the links, is left to its headers.
+HRESULT DesignTableColumns::GatherMarked(bool& gathered) {
+    std::vector<int> marked;
+    for (int column = 1; column <= columnCount_; ++column) {
+        bool isMarked = false;
+        TEV_RETURN_IF_FAILED(IsMarked(table_, column, isMarked));
+        if (isMarked) marked.push_back(column);
+    }
+    gathered = !marked.empty() && static_cast<int>(marked.size()) == links_.Size();
+    if (!gathered) return S_OK;
+
+    // Moving a column forward shifts only the drafter's columns between, which are passed already.
+    for (int position = 1; position <= links_.Size(); ++position) {
+        const int column = marked[position - 1];
+        if (column != position) TEV_REQUIRE_SUCCEEDED(model_->MoveColumns(column, 1, position), E_UNEXPECTED);
+    }
     return S_OK;
 }
 
@@ -213,19 +277,21 @@ HRESULT DesignTableColumns::Place(int column) {
     const bool shown = shownAt <= links_.Size();
     if (shown && shownAt == column) return S_OK;
 
-    if (!shown) {
+    if (shown) {
+        TEV_REQUIRE_SUCCEEDED(model_->MoveColumns(shownAt, 1, column), E_UNEXPECTED);
+        links_.RemovePosition(shownAt);
+        shown_.erase(shown_.begin() + shownAt - 1);
+    } else {
         const int index = column <= columnCount_ ? column : TevIDrwTable::kAtEnd;
         TEV_REQUIRE_SUCCEEDED(table_->AddColumn(index, TevListValTevUnicodeString(content_.RowCount(), "")),
                               E_UNEXPECTED);
         ++columnCount_;
-    } else {
-        TEV_REQUIRE_SUCCEEDED(model_->MoveColumns(shownAt, 1, column), E_UNEXPECTED);
-        links_.RemovePosition(shownAt);
-        shown_.erase(shown_.begin() + shownAt - 1);
     }
     links_.InsertAt(column, content_.Links()[column]);
     shown_.insert(shown_.begin() + column - 1, column);
-    return S_OK;
+    // Unmarked, a new column would pass for the drafter's. Should the mark fail, the links outnumber the marks,
+    // and the next build goes by the headers.
+    return shown ? S_OK : Mark(table_, column);
 }
 
 HRESULT DesignTableColumns::Remove(int column) {

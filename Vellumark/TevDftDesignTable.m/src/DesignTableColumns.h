@@ -19,6 +19,7 @@ public:
     HRESULT Arrange();
 
 private:
+    HRESULT GatherMarked(bool& gathered);
     HRESULT RecogniseByHeaders(const TevListValTevUnicodeString& titles, bool titled);
     HRESULT RemoveDropped();
     HRESULT Place(int column);
@@ -35,6 +36,11 @@ private:
 /// Remembers in the table the headers of its first `count` columns, those of the stored links, so that the next
 /// build still knows a parameter's column among the drafter's once the parameter is renamed or deleted.
 HRESULT StoreTitles(const TevIDrwTable_var& table, int count);
+
+/// Marks the header cells of the table's first `count` columns, those of the stored links, as the columns of
+/// parameters, and the others as the drafter's, so that no header of the drafter's passes for a parameter's while
+/// the marks tell the columns apart.
+HRESULT MarkParameterColumns(const TevIDrwTable_var& table, int count);
 
 /// Drops the titles before the links that they name are replaced, so that a refusal in between leaves no titles
 /// rather than titles in another order than the links.

@@ -93,6 +93,7 @@ HRESULT TevDftDesignTableFactoryImpl::CreateDesignTable(TevIDesignTable_var know
     TEV_REQUIRE_SUCCEEDED(AddDesignTable(designTable), E_UNEXPECTED);
     TEV_RETURN_IF_FAILED(LinkToKnowledge(designTable, knowledgeTable, content));
     TEV_RETURN_IF_FAILED(StoreTitles(table, content.ColumnCount()));
+    TEV_RETURN_IF_FAILED(MarkParameterColumns(table, content.ColumnCount()));
     TEV_RETURN_IF_FAILED(LinkToDrawingTable(features, table));
     TEV_RETURN_IF_FAILED(UpdateWithView(this, designTable));
     Redraw(table);

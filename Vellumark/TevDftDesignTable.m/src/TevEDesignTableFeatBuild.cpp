@@ -34,7 +34,9 @@ HRESULT StoreLinks(const TevIDftDesignTable_var& designTable, const TevIDrwTable
     Check(SUCCEEDED(ForgetTitles(table)));
     TEV_REQUIRE_SUCCEEDED(designTable->ClearParameters(), E_UNEXPECTED);
     TEV_RETURN_IF_FAILED(designTable->SetParameters(links));
-    return StoreTitles(table, links.Size());
+    TEV_RETURN_IF_FAILED(StoreTitles(table, links.Size()));
+    // A table of a document that kept no marks gets them once its columns are known.
+    return MarkParameterColumns(table, links.Size());
 }
 
 }  // namespace
@@ -57,9 +59,9 @@ HRESULT TevEDesignTableFeatBuild::Build() {
     ScopeGuard unfinished([&] { SpoilStamp(designTable); });
     BuildDesignTableFeat(designTable, 0);
     TEV_RETURN_IF_FAILED(UpdateTable(designTable));
-    unfinished.Dismiss();
     // A reopened document has dropped the subscription, and deleting the drawing table must still be heard.
     if (const TevIDrwSubscriber_var subscriber = designTable) subscriber->Subscribe();
+    unfinished.Dismiss();
     return S_OK;
 }
 
@@ -91,14 +93,20 @@ HRESULT TevEDesignTableFeatBuild::UpdateTable(const TevIDftDesignTable_var& desi
     const ScopeGuard redraw([&] { Redraw(table); });
     TEV_RETURN_IF_FAILED(UpdateRows(table, content));
     const TevListValTevBaseUnknown_var stored = links;
-    const HRESULT updated = UpdateColumns(table, content, links);
+    bool storing = false;
+    // The next build starts from the columns as they now stand, also after a failure or a host error on the way,
+    // and links that the host failed to write whole are written once more. Links that the columns have not yet
+    // changed keep the titles they had: they may not stand for the table's first columns, whose headers the
+    // titles would take.
+    ScopeGuard storeWhatChanged([&] {
+        if (storing || links != stored) StoreLinks(designTable, table, links);
+    });
+    TEV_RETURN_IF_FAILED(UpdateColumns(table, content, links));
     designTable->SetDesignTable(knowledgeTable);
-    // Links that the columns have not yet changed keep the titles they had: they may not stand for the table's
-    // first columns, whose headers the titles would take.
-    if (FAILED(updated) && links == stored) return updated;
-    // Also after a failure: the next build starts from the columns as they now stand.
+    storing = true;
     TEV_RETURN_IF_FAILED(StoreLinks(designTable, table, links));
-    return updated;
+    storeWhatChanged.Dismiss();
+    return S_OK;
 }
 
 HRESULT TevEDesignTableFeatBuild::UpdateRows(const TevIDrwTable_var& table, const DesignTableContent& content) {
