@@ -354,6 +354,41 @@ TEST_F(Updating, PhantomLabelsMoveOnAsTheItemsGrow) {
     EXPECT_THAT(Balloons(), ElementsAre(_, _, _, "Air=G", "Oil=H", "Seal=D", "Key=E", "Pin=F", "Steam=I"));
 }
 
+// A blank line that the drafter inserts moves the last item onto the air's label. The air's label then moves on
+// past the last item, by the items' growth since the generation and one more.
+TEST_F(Updating, APhantomsLabelThatAnInsertedLineGivesToAnItemLeavesTheDrawingOutOfDateUntilItMovesOn) {
+    struct Story {
+        bool withSeal;
+        int blankLine;
+        std::vector<std::string> before, after;
+    };
+    const Story stories[] = {
+        {false, 1, {"Housing=1", "Bolt=2", "Cover=3", "Air=4"}, {"Housing=2", "Bolt=3", "Cover=4", "Air=6"}},
+        {true,
+         2,
+         {"Housing=1", "Bolt=2", "Cover=3", "Seal=4", "Air=5"},
+         {"Housing=1", "Bolt=3", "Cover=4", "Seal=5", "Air=7"}},
+    };
+    for (const auto& [withSeal, blankLine, before, after] : stories) {
+        const Product gearbox = Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}});
+        if (withSeal) gearbox.Add(Part("Seal"));
+        gearbox.Add(Part("Air").SetPhantom());
+        Draw(gearbox);
+        Generate({.phantoms = true});
+        EXPECT_TRUE(drawing.Update());
+        ASSERT_THAT(Balloons(), ElementsAreArray(before));
+        ASSERT_TRUE(drawing.IsUpToDate());
+
+        const TevIReport_var report = bom;
+        EXPECT_EQ(report->AddBlankLine(blankLine), S_OK);
+        EXPECT_EQ(report->UpdateItemNumbers(blankLine, 1, 0), S_OK);
+        EXPECT_FALSE(drawing.IsUpToDate()) << before.back();
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_THAT(Balloons(), ElementsAreArray(after));
+        EXPECT_TRUE(drawing.IsUpToDate()) << before.back();
+    }
+}
+
 TEST_F(Updating, AProvisionalNumberGivesWayOnceThereIsAnItem) {
     const Product air = Part("Air").SetPhantom();
     const Product oil = Part("Oil").SetPhantom();

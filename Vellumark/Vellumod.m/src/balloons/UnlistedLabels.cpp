@@ -1,7 +1,6 @@
 // Keeps the labels of unlisted products apart from the items and from each other.
 #include "balloons/UnlistedLabels.h"
 
-#include "TevDftReportServices.h"
 #include "TevIBalloonsRep.h"
 #include "base/Lists.h"
 #include "drafting/TevText.h"
@@ -13,13 +12,6 @@ TevIPrdObject_var ProductBehind(const TevIDftLinkableObject_var& instance) {
 }
 
 }  // namespace
-
-BalloonLabel::BalloonLabel(const TevUnicodeString& text) {
-    unsigned char numeric = 0;
-    const int read = TevDftReportServices::GetNumericText(text, numeric);
-    number = read <= kHighest ? read : 0;
-    type = numeric ? LabelType::Digits : LabelType::Letters;
-}
 
 UnlistedLabels::UnlistedLabels(const TevIReport_var& bom, int itemCount) : itemCount_(itemCount) {
     for (const auto& rep : Each<TevIBalloonsRep>(bom->GetListBalloonsRep())) {

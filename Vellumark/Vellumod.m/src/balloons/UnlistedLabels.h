@@ -5,18 +5,7 @@
 #include <unordered_map>
 
 #include "balloons/Queries.h"
-#include "base/Names.h"
-
-/// A balloon's text, read as a label.
-struct BalloonLabel {
-    /// A higher number was typed by a user and means something else. Counting on from it could overflow.
-    static constexpr int kHighest = 999'999'999;
-
-    explicit BalloonLabel(const TevUnicodeString& text);
-
-    int number = 0;  ///< 0 for a text that is no label.
-    LabelType type = LabelType::Digits;
-};
+#include "base/Items.h"
 
 /// Lives for one call.
 class UnlistedLabels {

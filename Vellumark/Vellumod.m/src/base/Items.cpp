@@ -1,6 +1,7 @@
 // Item labels and the numbering regime.
 #include "base/Items.h"
 
+#include "TevDftReportServices.h"
 #include "TevINumbering.h"
 #include "TevIReportLine.h"
 #include "TevIReportRep.h"
@@ -24,6 +25,13 @@ int ItemOfLabel(const TevUnicodeString& label, LabelType type) {
     int item = 0;
     label.ConvertToNum(item);
     return item;
+}
+
+BalloonLabel::BalloonLabel(const TevUnicodeString& text) {
+    unsigned char numeric = 0;
+    const int read = TevDftReportServices::GetNumericText(text, numeric);
+    number = read <= kHighest ? read : 0;
+    type = numeric ? LabelType::Digits : LabelType::Letters;
 }
 
 TevIKveParm_var FindParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property) {

@@ -11,6 +11,22 @@ TevUnicodeString ItemLabel(int item, LabelType type);
 /// The item that a label stands for; 0 for a text that is no label of this type.
 int ItemOfLabel(const TevUnicodeString& label, LabelType type);
 
+/// A balloon's text, read as a label.
+struct BalloonLabel {
+    /// A higher number was typed by a user and means something else. Counting on from it could overflow.
+    static constexpr int kHighest = 999'999'999;
+
+    explicit BalloonLabel(const TevUnicodeString& text);
+
+    /// Whether it reads as one of the items, so that a balloon of no line shows it only by mistake.
+    bool ReadsAsAnItem(LabelType itemsType, int itemCount) const {
+        return number > 0 && type == itemsType && number <= itemCount;
+    }
+
+    int number = 0;  ///< 0 for a text that is no label.
+    LabelType type = LabelType::Digits;
+};
+
 /// The parameter that holds a line's value of a property: of its item number, the line's own, which every line
 /// has with or without the column. Null when it has none.
 TevIKveParm_var FindParameterOf(const TevIReportLine_var& line, const TevUnicodeString& property);

@@ -8,6 +8,7 @@
 #include "base/Attribute.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
+#include "base/Items.h"
 #include "base/Products.h"
 #include "base/Stored.h"
 #include "base/Tracking.h"
@@ -215,16 +216,38 @@ private:
         TevBaseUnknown_var product;  ///< Null for a blank line.
     };
 
-    /// A phantom's balloon shows no line, and a line that has lost its product stays blank or struck through with
-    /// its balloons. One that the drafter deleted is not the build's to mend; most are in line, so it is read last.
+    /// A line that has lost its product stays blank or struck through with its balloons. One that the drafter
+    /// deleted is not the build's to mend; most are in line, so it is read last.
     bool ShowsTheLineOfItsInstance(const TevIBalloonLine_var& record) {
         TevIDftLinkableObject_var instance;
         TevIReportLine_var line;
         if (!Check(SUCCEEDED(record->GetInstance(instance))) || FAILED(record->GetReportLine(line))) return false;
-        if (instance && (!line || StandsFor(instance, ListingOf(line)))) return true;
+        if (instance && !line) return ShowsNoItemsLabel(record);
+        if (instance && StandsFor(instance, ListingOf(line))) return true;
         TevIDftBalloon_var balloon;
         record->GetBalloon(balloon);
         return !balloon;
+    }
+
+    /// A balloon of no line, a phantom's, shows a label after the last item, or "?". The items catch up with its
+    /// label when the drafter inserts a line, and the update then moves it on.
+    bool ShowsNoItemsLabel(const TevIBalloonLine_var& record) {
+        TevIDftBalloon_var balloon;
+        record->GetBalloon(balloon);
+        if (!balloon) return true;
+        TevUnicodeString text;
+        if (!Check(SUCCEEDED(balloon->GetText(text))) || !ReadItems()) return false;
+        return !BalloonLabel(text).ReadsAsAnItem(items_->labelType, items_->count);
+    }
+
+    /// Read once, at the first balloon of no line.
+    bool ReadItems() {
+        if (items_) return true;
+        const auto type = LabelTypeOf(bom_);
+        const int count = TevIReport_var(bom_)->GetNumberOfItems();
+        if (!type || !Check(count >= 0)) return false;
+        items_ = Items{*type, count};
+        return true;
     }
 
     const Listing& ListingOf(const TevIReportLine_var& line) {
@@ -239,9 +262,15 @@ private:
         return IsListedFor(line.product, ProductsBehindBalloon(instance, allLevels_));
     }
 
+    struct Items {
+        LabelType labelType;
+        int count;
+    };
+
     TevIDftBOM_var bom_;
     bool allLevels_ = true;
     std::unordered_map<TevBaseUnknown_var, Listing> listings_;  ///< By line.
+    std::optional<Items> items_;
 };
 
 }  // namespace
