@@ -77,8 +77,9 @@ public:
     /// Moves a line and its row to another position. Refused like AddBlankLine.
     virtual HRESULT MoveAtPosition(int from, int to) = 0;
 
-    /// Takes the line of an item out of the report; its row too unless `propagate` is 0. A bill of material then
-    /// reads as out of date until its next build, which tells the balloons of that line that it has gone.
+    /// Takes the line of an item out of the report; its row too unless `propagate` is 0. The line's label and
+    /// texts then read "?", in whatever still links them. A bill of material reads as out of date until its next
+    /// build, which brings the balloons that it reaches to the line of their part.
     virtual HRESULT RemoveLine(int item, int propagate) = 0;
 
     /// Appends, for each id, the parameter that a balloon on `instance` shows; no ids means the first column,

@@ -149,6 +149,18 @@ TEST_F(AnnotationBalloon, ShowsThatItIsLostOnceABuildTakesOutItsLine) {
     EXPECT_EQ(Text(), "?");
 }
 
+// The drawing's build does not look into the annotation view, which is none of the drawing's views.
+TEST_F(AnnotationBalloon, ShowsThatItIsLostOnceTheBuildOfAnotherDocumentsBillOfMaterialTakesOutItsLine) {
+    Bom(bom).Rep()->SetDeletedProductsOption(1);
+    EXPECT_EQ(Links()->LinkToReport(bom, ""), S_OK);
+    ASSERT_EQ(Text(), "3");
+
+    drive.Remove("Gear");
+    EXPECT_EQ(bom->Update(), S_OK);
+    EXPECT_THAT(Rows(), ElementsAre(kTitles, "1|Housing|1", "2|Shaft|1", "3|Bolt|4"));
+    EXPECT_EQ(Text(), "?") << "3 is the bolts' number";
+}
+
 TEST_F(AnnotationBalloon, FollowsItsGearToTheLineOfTheShaftThatReplacesIt) {
     const TevIDftGenBOM_var own = CreateBomInModel();
     EXPECT_EQ(Links()->LinkToReport(own, ""), S_OK);

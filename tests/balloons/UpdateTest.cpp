@@ -26,6 +26,42 @@ protected:
         return Rep()->LinkBalloon(AnchorOf(balloon), balloon.Object(), LineOf(index), 1);
     }
 
+    static std::string Story(const char* option, bool byHand, bool beside) {
+        return std::string(option) + (byHand ? ", by hand" : ", generated") + (beside ? ", beside another" : "");
+    }
+
+    /// Housing, bolts and cover, with balloons generated for each part or one placed by hand on a bolt, and
+    /// perhaps a second bill of material in letters.
+    void DrawWithBalloons(const Options& options, bool byHand, bool beside) {
+        Draw(Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}}), options);
+        if (beside) {
+            const double position[2] = {0, 100};
+            TevIDftGenBOM_var lettered;
+            ASSERT_EQ(
+                TevIDftBOMCreationFactory_var(drawing.Object())->CreateBOM(position, root.Reference(), lettered),
+                S_OK);
+            lettered->SetNumberingType(1);
+        }
+        if (!byHand) {
+            Generate();
+            return;
+        }
+        TevINumbering_var numbering;
+        TevIReportLine_var bolts;
+        TevIKveParm_var number;
+        TevIReport_var(bom)->GetNumbering(numbering);
+        numbering->GetReportLine(2, bolts);
+        bolts->GetItemNumberParm(number);
+        view.AddBalloon(root.Leaves()[1]).Link(number);
+    }
+
+    /// The drafter takes out the bolts' line 2 and renumbers the lines after it.
+    void TakeOutTheBolts() const {
+        const TevIReport_var report = bom;
+        EXPECT_EQ(report->RemoveLine(2, 1), S_OK);
+        EXPECT_EQ(report->UpdateItemNumbers(2, 2, 0), S_OK);
+    }
+
     Product bolt = Part("Bolt");
     Product cover = Part("Cover");
     Product gearbox = Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}});
@@ -194,36 +230,51 @@ TEST_F(Updating, ABalloonWhoseInstanceIsGoneOrNoLongerItsLinesLeavesTheDrawingOu
     }
 }
 
-// The line of the excluded bolts stays until the drafter takes it out, and the cover's number goes down to 2.
+// The line of the excluded bolts stays until the drafter takes it out, and the cover's number goes down to 2. A
+// second bill of material of the gearbox, in letters, lists the bolts as B.
 TEST_F(Updating, ABalloonOfALineThatTheDrafterTakesOutShowsThatItIsLost) {
-    for (const char* option : {"Blank", "Strike"}) {
-        for (const bool byHand : {false, true}) {
-            Draw(Assembly("Gearbox", {{Part("Housing"), 1}, {bolt, 2}, {cover, 1}}), {{"DeletedProducts", option}});
-            if (byHand) {
-                TevINumbering_var numbering;
-                TevIReportLine_var bolts;
-                TevIKveParm_var number;
-                TevIReport_var(bom)->GetNumbering(numbering);
-                numbering->GetReportLine(2, bolts);
-                bolts->GetItemNumberParm(number);
-                view.AddBalloon(root.Leaves()[1]).Link(number);
-            } else {
-                Generate();
-            }
-            using Shown = std::vector<std::string>;
-            const auto [before, after] = byHand ? std::pair<Shown, Shown>({"2"}, {"?"})
-                                                : std::pair<Shown, Shown>({"1", "2", "3"}, {"1", "?", "2"});
-            for (const auto& instance : root.Instances("Bolt")) instance.Exclude();
-            EXPECT_TRUE(drawing.Update());
-            ASSERT_EQ(Texts(), before) << option << (byHand ? ", by hand" : ", generated");
-            EXPECT_TRUE(drawing.IsUpToDate()) << option << (byHand ? ", by hand" : ", generated");
+    for (const auto& [option, byHand, beside] : {std::tuple("Blank", false, false),
+                                                 {"Strike", false, false},
+                                                 {"Blank", true, false},
+                                                 {"Strike", true, false},
+                                                 {"Blank", true, true},
+                                                 {"Blank", false, true}}) {
+        const auto story = Story(option, byHand, beside);
+        DrawWithBalloons({{"DeletedProducts", option}}, byHand, beside);
+        using Shown = std::vector<std::string>;
+        const auto [before, after] = byHand ? std::pair<Shown, Shown>({"2"}, {"?"})
+                                            : std::pair<Shown, Shown>({"1", "2", "3"}, {"1", "?", "2"});
+        for (const auto& instance : root.Instances("Bolt")) instance.Exclude();
+        EXPECT_TRUE(drawing.Update());
+        ASSERT_EQ(Texts(), before) << story;
+        EXPECT_TRUE(drawing.IsUpToDate()) << story;
 
-            const TevIReport_var report = bom;
-            EXPECT_EQ(report->RemoveLine(2, 1), S_OK);
-            EXPECT_EQ(report->UpdateItemNumbers(2, 2, 0), S_OK);
+        TakeOutTheBolts();
+        EXPECT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("Item|Name", "1|Housing", "2|Cover")) << story;
+        drawing.Reopen();
+        bom = TevBaseUnknown_var(bom);
+        EXPECT_EQ(Texts(), after) << story << ", reopened before the update";
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_EQ(Texts(), after) << story;
+        EXPECT_TRUE(drawing.IsUpToDate()) << story;
+    }
+}
+
+// The bolts are still in the gearbox, and the next build lists them again, after the cover.
+TEST_F(Updating, ABalloonOfALineThatTheDrafterTakesOutShowsItsNumberAgainOnceABuildListsItsPart) {
+    for (const bool byHand : {false, true}) {
+        for (const bool beside : {false, true}) {
+            const auto story = Story("Blank", byHand, beside);
+            DrawWithBalloons({}, byHand, beside);
+            TakeOutTheBolts();
+            using Shown = std::vector<std::string>;
+            EXPECT_EQ(Texts(), (byHand ? Shown{"?"} : Shown{"1", "?", "2"})) << story;
+            EXPECT_FALSE(drawing.IsUpToDate()) << story;
+
             EXPECT_TRUE(drawing.Update());
-            EXPECT_EQ(Texts(), after) << option << (byHand ? ", by hand" : ", generated");
-            EXPECT_TRUE(drawing.IsUpToDate()) << option << (byHand ? ", by hand" : ", generated");
+            EXPECT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("Item|Name", "1|Housing", "2|Cover", "3|Bolt"));
+            EXPECT_EQ(Texts(), (byHand ? Shown{"3"} : Shown{"1", "3", "2"})) << story;
+            EXPECT_TRUE(drawing.IsUpToDate()) << story;
         }
     }
 }

@@ -69,6 +69,37 @@ TEST_F(Lines, NoLineGoesWhileTheNumberOfItemsCannotBeRead) {
     EXPECT_EQ(ItemRows(bom), gearboxRows);
 }
 
+// Whatever still links a line out of its report, as a balloon of another document, shows that the line is lost.
+TEST_F(BillOfMaterial, ALineTakenOutOfItsReportIsNoItemsAndKeepsOnlyItsWeight) {
+    const std::pair<const char*, std::function<void(const Bom&)>> ways[] = {
+        {"the drafter",
+         [](const Bom& bom) {
+             EXPECT_EQ(bom.Report()->RemoveLine(2, 1), S_OK);
+             EXPECT_EQ(bom.Report()->UpdateItemNumbers(2, kAfterRemoval, 0), S_OK);
+         }},
+        {"a build afresh", [](const Bom& bom) { EXPECT_EQ(TevIDftGenBOM_var(bom.Object())->SetBOMType(0), S_OK); }},
+        {"a build without the bolts", [this](const Bom& bom) {
+             gearbox.Remove("Bolt M6");
+             Update(bom);
+         }}};
+    bolt.SetDeclaredWeight(0.02);
+    for (const auto& [way, takeOut] : ways) {
+        const Bom bom =
+            InsertBom(gearbox, {"ItemNumber", "V_Name", "DeclaredWeight"}, {{"DeletedProducts", "Remove"}});
+        const TevIReportLine_var bolts = bom.Line(2);
+        takeOut(bom);
+
+        TevIKveParm_var parm;
+        bolts->GetItemNumberParm(parm);
+        std::string values = parm->GetValueText().Bytes();
+        for (const char* id : {"ItemNumber", "V_Name", "DeclaredWeight"}) {
+            bolts->GetPropertyParm(id, parm);
+            values += "|" + parm->GetValueText().Bytes();
+        }
+        EXPECT_EQ(values, "?|?|?|0.02 kg") << way;
+    }
+}
+
 TEST_F(Lines, NoEditMayShiftItemsThatKeepTheirNumbersOrHaveGaps) {
     const Bom bom = InsertGearbox({{"DeletedProducts", "DoNotDisplay"}});
     const TevIReport_var report = bom.Report();

@@ -244,7 +244,7 @@ TEST_P(Tables, AnUpdateRestoresTypedOverCellsAndRowsThatMissedAnEdit) {
     }
     bom.Report()->UpdateItemNumbers(1, kAfterMove, 5);
     EXPECT_THAT(TakeFailedChecks(), testing::Not(IsEmpty()));
-    EXPECT_EQ(Shown(1) + " / " + Shown(2), "2Aa 2Bb 3Cc / 4typod 5Ee 1Ff") << "no row has moved";
+    EXPECT_EQ(Shown(1) + " / " + Shown(2), "2Aa ??b 3Cc / 4typod 5Ee 1Ff") << "no row has moved nor gone";
     EXPECT_FALSE(IsUpToDate(bom));
 
     EXPECT_EQ(UpdateTables(), S_OK);

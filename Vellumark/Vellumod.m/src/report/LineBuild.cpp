@@ -74,9 +74,7 @@ HRESULT LineBuild::RemoveAllLines() {
 
 /// Takes a line out of the report, and notes its row, where `item` is not 0, for the tables.
 HRESULT LineBuild::TakeOut(const TevIReportLine_var& line, int item) {
-    const Attribute lines(report_, Stored::kLines);
-    TEV_REQUIRE_HANDLE(lines, E_UNEXPECTED);
-    TEV_REQUIRE_SUCCEEDED(lines.Remove(line), E_UNEXPECTED);
+    TEV_RETURN_IF_FAILED(TakeOutLine(*report_.get(), line));
     if (item != 0) removedItems_.push_back(item);
     return S_OK;
 }

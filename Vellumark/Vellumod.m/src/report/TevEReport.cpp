@@ -23,6 +23,7 @@
 #include "report/InstanceLookup.h"
 #include "report/PropertyTitleResolver.h"
 #include "report/ReportColumns.h"
+#include "report/TevEReportLine.h"
 
 namespace {
 
@@ -121,6 +122,14 @@ HRESULT NumberAll(const Lines& lines, LabelType type) {
 }
 
 }  // namespace
+
+HRESULT TakeOutLine(TevIReport& report, const TevIReportLine_var& line) {
+    const Attribute lines(&report, Stored::kLines);
+    TEV_REQUIRE_HANDLE(lines, E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(lines.Remove(line), E_UNEXPECTED);
+    ShowLeftReport(line);
+    return S_OK;
+}
 
 int HighestItemNumber(TevIReport& report) {
     int highest = 0;
@@ -263,11 +272,9 @@ HRESULT TevEReport::RemoveLine(int item, int propagate) {
     TEV_REQUIRE_HANDLE(found, E_UNEXPECTED);
 
     TEV_TRACE(g_reportTrace, "%sThe line has been found => remove it from the container...\n");
-    const Attribute lines(this, Stored::kLines);
-    TEV_REQUIRE_HANDLE(lines, E_UNEXPECTED);
-    TEV_REQUIRE_SUCCEEDED(lines.Remove(found), E_UNEXPECTED);
-    // A balloon, generated or placed by hand, may still show the line's values, its number soon another item's.
-    // Only a build reaches each of them.
+    TEV_RETURN_IF_FAILED(TakeOutLine(*this, found));
+    // A balloon that showed the line shows "?" now, but its instance may still have a product that the report
+    // lists, or will once a build has made its line again. Only a build brings each balloon to it.
     SpoilStamp(this);
 
     TEV_TRACE(g_reportTrace, "%sLet's update the itemNumbers...\n");

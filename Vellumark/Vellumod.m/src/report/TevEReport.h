@@ -58,5 +58,10 @@ private:
     int provisionalItem_ = 0;  ///< The last one handed out; 0 for none since the reset.
 };
 
+/// Takes a line out of the report's list. Out of it, the line is no item's: its number is soon another's, and
+/// whatever still links its values, as a balloon that no build reaches, shows "?" (ShowLeftReport). E_UNEXPECTED
+/// when the line stays.
+HRESULT TakeOutLine(TevIReport& report, const TevIReportLine_var& line);
+
 /// The highest number of any line, which while items keep their numbers need not be the number of items.
 int HighestItemNumber(TevIReport& report);

@@ -5,6 +5,7 @@
 
 #include "TevDftReportServices.h"
 #include "base/Attribute.h"
+#include "base/Drafting.h"
 #include "base/Features.h"
 #include "base/Items.h"
 #include "base/Products.h"
@@ -47,6 +48,15 @@ HRESULT DetachLine(const TevIReportLine_var& line) {
         TEV_REQUIRE_SUCCEEDED(attribute.Unset(), E_UNEXPECTED);
     }
     return S_OK;
+}
+
+void ShowLeftReport(const TevIReportLine_var& line) {
+    TevIKveParm_var label;
+    if (Check(line->GetItemNumberParm(label) == S_OK) && label) Check(SUCCEEDED(label->SetValueText(kLostText)));
+    for (const auto& parm : Each<TevIKveParm>(IterateAttribute(line, kProperties))) {
+        const TevIKveType_var type = parm->Type();
+        if (CheckHandle(type) && type->GetTypeName() != kMassType) Check(SUCCEEDED(parm->SetValueText(kLostText)));
+    }
 }
 
 // Product and trackers

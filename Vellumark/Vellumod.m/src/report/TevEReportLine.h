@@ -45,3 +45,8 @@ private:
 
 /// Takes a line's product and trackers away, and leaves its values as they are.
 HRESULT DetachLine(const TevIReportLine_var& line);
+
+/// For a line that has left its report's list: its label and each of its texts read "?", so that whatever still
+/// links them shows that the line is lost. A weight keeps its mass, which its parameter cannot trade for a text.
+/// A parameter that refuses is a failed check, and the others are marked all the same.
+void ShowLeftReport(const TevIReportLine_var& line);
