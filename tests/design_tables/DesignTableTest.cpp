@@ -568,6 +568,54 @@ TEST_F(DesignTable, KeepsTheDraftersColumnWhenTheHostFailsInTheMiddleOfABuild) {
     }
 }
 
+TEST_F(DesignTable, TheDraftersColumnTitledLikeAParameterKeepsItsTextsWhateverCallOfABuildTheHostFails) {
+    struct Case {
+        int position;  ///< Of the drafter's column; 0 appends.
+        const char* title;
+        bool headAdded;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {1, "Size", false, {"Size|Length|Pitch|Size", "M6|20|1|hex", "M8|30|1.25|socket", "M10|40|1.5|"}},
+        {0,
+         "Head",
+         true,
+         {"Size|Length|Pitch|Head|Head", "M6|20|1|10|hex", "M8|30|1.25|13|socket", "M10|40|1.5|16|"}},
+    };
+    for (const Case& expected : cases) {
+        for (const bool raise : {false, true}) {
+            for (int failing = 1;; ++failing) {
+                SCOPED_TRACE(testing::Message()
+                             << expected.title << (raise ? " raising at call " : " refusing call ") << failing);
+                Bolts story;
+                story.Place();
+                story.Table().InsertColumn(expected.position, {expected.title, "hex", "socket"});
+                if (expected.headAdded) story.bolts.InsertColumn(4, "Head", {"10", "13"});
+                story.bolts.AddLine(expected.headAdded ? scene::DesignTable::Texts{"M10", "40", "1.5", "16"}
+                                                       : scene::DesignTable::Texts{"M10", "40", "1.5"});
+                HRESULT result = E_FAIL;
+                int calls = 0;
+                try {
+                    const scene::ScopedFaults faults([&](std::string_view) {
+                        if (++calls != failing) return false;
+                        return raise ? throw TevError("The host is busy") : true;
+                    });
+                    result = TevIBuild_var(story.placed)->Build();
+                } catch (const TevError&) {
+                }
+                TakeFailedChecks();
+
+                if (FAILED(result)) {
+                    EXPECT_FALSE(story.drawing.IsUpToDate());
+                }
+                EXPECT_TRUE(story.drawing.Update());
+                EXPECT_EQ(story.Table().Rows(), expected.rows);
+                if (calls < failing) break;
+            }
+        }
+    }
+}
+
 TEST_F(DesignTable, LeavesTheViewsListWithItsDrawingTable) {
     TevListValTevBaseUnknown_var none;
     EXPECT_EQ(factory->GetDesignTables(none), E_FAIL);

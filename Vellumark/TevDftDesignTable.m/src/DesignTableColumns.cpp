@@ -36,11 +36,19 @@ HRESULT ReadHeaders(const TevIDrwTable_var& table, int columnCount, TevListValTe
     return S_OK;
 }
 
+/// A mark that the host fails to give is a failure too: read as none, it would send the build to the headers,
+/// where a drafter's column titled like a parameter passes for it.
 HRESULT IsMarked(const TevIDrwTable_var& table, int column, bool& marked) {
+    marked = false;
     TevIDftText_var cell;
     TEV_RETURN_IF_FAILED(HeaderCell(table, column, cell));
+    if (!cell) return S_OK;
     const TevIProperty_var properties = cell;
-    marked = properties && ReadProperty<short>(properties, kParameterMark) == kMarked;
+    TEV_REQUIRE_HANDLE(properties, E_UNEXPECTED);
+    CORBAAny stored;
+    const HRESULT read = properties->GetProperty(kParameterMark, stored);
+    TEV_REQUIRE_SUCCEEDED(read, E_UNEXPECTED);
+    marked = read == S_OK && stored.As<short>() && *stored.As<short>() == kMarked;
     return S_OK;
 }
 
