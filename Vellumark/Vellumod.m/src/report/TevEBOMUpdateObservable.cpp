@@ -8,6 +8,7 @@
 #include "base/Attribute.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
+#include "base/ItemFinder.h"
 #include "base/Products.h"
 #include "base/Stored.h"
 #include "base/Tracking.h"
@@ -180,7 +181,8 @@ void ScanProduct(const TevIDftBOM_var& bom, Read read) {
 
 /// One question whether each generated balloon of a bill of material still shows the line of its instance. An edit
 /// that leaves the rows as they were may leave a balloon with another item's value: an instance taken out while
-/// another of its part comes in, or replaced by an assembly that holds that part.
+/// another of its part comes in, or replaced by an assembly that holds that part, or by a part that a line lists
+/// while its balloon stays with a blank line.
 class GeneratedBalloons {
 public:
     explicit GeneratedBalloons(TevIDftBOM_var bom) : bom_(std::move(bom)) {}
@@ -221,10 +223,33 @@ private:
         TevIDftLinkableObject_var instance;
         TevIReportLine_var line;
         if (!Check(SUCCEEDED(record->GetInstance(instance))) || FAILED(record->GetReportLine(line))) return false;
-        if (instance && (!line || StandsFor(instance, ListingOf(line)))) return true;
+        if (instance && KeepsItsLine(instance, line)) return true;
         TevIDftBalloon_var balloon;
         record->GetBalloon(balloon);
         return !balloon;
+    }
+
+    /// The update moves a balloon to the line that lists its product, from any other line or from none; without
+    /// such a line, the balloon stays only with a line that lists what it stands for, or with a blank one.
+    bool KeepsItsLine(const TevIDftLinkableObject_var& instance, const TevIReportLine_var& line) {
+        const auto listing = ListingLineOf(instance);
+        if (!listing) return false;
+        if (*listing) return *listing == line;
+        return !line || StandsFor(instance, ListingOf(line));
+    }
+
+    /// The line that the balloons' update binds a balloon on the instance to; null where it binds none, and
+    /// nothing after a failed check.
+    std::optional<TevIReportLine_var> ListingLineOf(const TevIDftLinkableObject_var& instance) {
+        if (!items_) {
+            const TevIReport_var report = bom_;
+            ReportSettings settings;
+            if (!CheckHandle(report) || !Check(SUCCEEDED(settings.Read(report)))) return std::nullopt;
+            items_.emplace(report, settings);
+        }
+        BalloonItem item;
+        if (items_->Find(instance, item) != S_OK) return std::nullopt;
+        return item.ListingLine();
     }
 
     const Listing& ListingOf(const TevIReportLine_var& line) {
@@ -241,6 +266,7 @@ private:
 
     TevIDftBOM_var bom_;
     bool allLevels_ = true;
+    std::optional<ItemFinder> items_;                           ///< Made at the first balloon.
     std::unordered_map<TevBaseUnknown_var, Listing> listings_;  ///< By line.
 };
 
