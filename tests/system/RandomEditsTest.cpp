@@ -334,8 +334,6 @@ private:
         updated.Update(tree_);
         EXPECT_FALSE(rowsOf(updated) != rowsOf(model_) && IsUpToDate()) << "a stale table reads as up to date";
         for (const PlacedBalloon& placed : balloons_) {
-            // The question reads the generated balloons alone: one placed by hand waits for the next build.
-            if (placed.shown.placedByHand) continue;
             std::set<std::string> texts = updated.MayShow(placed.shown, tree_);
             // Up to date is a value of its line, whichever of the two it shows.
             if (placed.asGenerated) {

@@ -60,7 +60,7 @@ HRESULT ShowInBalloon(const TevIDftBalloon_var& balloon, const TevIKveParm_var& 
 }
 
 HRESULT ShowLost(const TevIDftBalloon_var& balloon) {
-    TEV_REQUIRE_SUCCEEDED(balloon->SetText("?"), E_UNEXPECTED);
+    TEV_REQUIRE_SUCCEEDED(balloon->SetText(kLostText), E_UNEXPECTED);
     Redraw(balloon);
     return S_OK;
 }

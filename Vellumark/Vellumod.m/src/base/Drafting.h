@@ -45,6 +45,9 @@ TevListValTevIKveParm_var LinkedParameters(const TevIDrwParmLinks_var& text);
 HRESULT ShowInBalloon(const TevIDftBalloon_var& balloon, const TevIKveParm_var& parameter,
                       const TevIKveParm_var& former = nullptr);
 
+/// What a balloon shows that can no longer tell its value.
+inline constexpr const char* kLostText = "?";
+
 /// Shows "?" where the balloon can no longer tell its value. Its links stay listed, so that a later relink still
 /// finds what it showed. E_UNEXPECTED when the host refuses the text.
 HRESULT ShowLost(const TevIDftBalloon_var& balloon);

@@ -15,6 +15,7 @@
 #include "drafting/TevLinks.h"
 #include "feature/TevEvents.h"
 #include "report/FindNumbers.h"
+#include "report/FreeBalloons.h"
 #include "report/LineValues.h"
 #include "system/TevServices.h"
 
@@ -270,6 +271,17 @@ private:
     std::unordered_map<TevBaseUnknown_var, Listing> listings_;  ///< By line.
 };
 
+/// One question whether each balloon placed by hand that shows a line of the bill of material shows the line that
+/// the next build relinks it to: a build that changes no row may still move its instance, or leave it unlisted.
+bool BalloonsByHandShowTheirLines(const TevIDftBOM_var& bom) {
+    const CheckWatch checks;
+    const TevIReport_var report = bom;
+    bool loaded = true;
+    if (!CheckHandle(report) || !Check(SUCCEEDED(bom->IsPointedRootProductLoaded(loaded)))) return false;
+    // They wait, as the generated ones do, while their instances cannot be read.
+    return (!loaded || FreeBalloons(report, {}).ShowTheirLines()) && checks.AllHeld();
+}
+
 }  // namespace
 
 HRESULT TevEBOMUpdateObservable::ComputeSignature(const TevIReport_var& report, TevUnicodeString& signature) {
@@ -306,7 +318,7 @@ bool TevEBOMUpdateObservable::IsUpToDate() {
 
     TevUnicodeString signature;
     if (SUCCEEDED(ComputeSignature(this, signature)) && signature == stamp.Text() &&
-        GeneratedBalloons(this).ShowTheirLines())
+        GeneratedBalloons(this).ShowTheirLines() && BalloonsByHandShowTheirLines(this))
         return true;
     feature->SetUpToDate(false);
     return false;
