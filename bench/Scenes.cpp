@@ -3,8 +3,10 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "TevIDftGenBalloonsFactory.h"
+#include "TevIReportLine.h"
 #include "TevIReportTable.h"
 #include "drafting/TevTable.h"
 
@@ -136,6 +138,30 @@ int BalloonEachInstance(const scene::GeneratedView& view, const TevIDftGenBOM_va
                     ->GenerateBalloons(bom, perInstance, 1, no, no, no, made) == S_OK,
             "The generation failed");
     return made.Size();
+}
+
+int PlaceBalloonOnEachInstance(const scene::GeneratedView& view, const TevIReport_var& report,
+                               const LargeAssembly& assembly) {
+    std::unordered_map<TevBaseUnknown_var, TevIKveParm_var> numbers;  // By part.
+    for (TevListIterator lines = report->GetListReportLines(); !lines.IsDone(); ++lines) {
+        const TevIReportLine_var line = lines.CurrentItem();
+        TevBaseUnknown_var part;
+        TevIKveParm_var number;
+        Require(line && SUCCEEDED(line->GetAssociatedComponent(part)) && SUCCEEDED(line->GetItemNumberParm(number)),
+                "A line without product or number");
+        numbers.emplace(part, number);
+    }
+
+    int placed = 0;
+    for (const auto& leaf : assembly.root.Leaves()) {
+        TevBaseUnknown_var part;
+        leaf->GetLinkedProduct(0)->QueryReference(part, IID_TevIPrdObject);
+        const auto number = numbers.find(part);
+        Require(number != numbers.end(), "An instance of no line");
+        view.AddBalloon(leaf).Link(number->second);
+        ++placed;
+    }
+    return placed;
 }
 
 }  // namespace bench

@@ -118,4 +118,9 @@ void ShowEveryLeaf(const scene::GeneratedView& view, const LargeAssembly& assemb
 /// many were made. Fails the run when the generation fails.
 int BalloonEachInstance(const scene::GeneratedView& view, const TevIDftGenBOM_var& bom);
 
+/// Places by hand a balloon on each instance that the view shows, showing the item number of its part's line;
+/// answers how many were placed. Fails the run when a part has no line.
+int PlaceBalloonOnEachInstance(const scene::GeneratedView& view, const TevIReport_var& report,
+                               const LargeAssembly& assembly);
+
 }  // namespace bench

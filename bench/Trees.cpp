@@ -5,6 +5,7 @@
 #include "Cases.h"
 #include "Scenes.h"
 #include "TevIDftGenBalloonsFactory.h"
+#include "TevIReportLine.h"
 #include "drafting/TevUpdate.h"
 #include "product/TevProduct.h"
 #include "scene/GeneratedViews.h"
@@ -82,19 +83,33 @@ void Create(benchmark::State& state, const Family& family) {
     CheckTable(FirstTable(*drawing), assembly);
 }
 
+enum class Ballooned { Generated, ByHand };
+
 /// The same question while the view shows a balloon on each instance, which the question reads.
+template <Ballooned kBalloons>
 void IsUpToDateWithBalloons(benchmark::State& state, const Family& family) {
     const LargeAssembly assembly = MakeAssembly(state, family);
     const scene::Drawing drawing;
     const TevIDftGenBOM_var bom = CreateBom(drawing, assembly.root);
     const scene::GeneratedView view(drawing.Sheets().front().AddView("Front"));
     ShowEveryLeaf(view, assembly);
-    Require(BalloonEachInstance(view, bom) == assembly.leaves, "Not one balloon for each instance");
+    const int balloons = kBalloons == Ballooned::ByHand ? PlaceBalloonOnEachInstance(view, bom, assembly)
+                                                        : BalloonEachInstance(view, bom);
+    Require(balloons == assembly.leaves, "Not one balloon for each instance");
 
     const TevIDrwUpdateObservable_var observable = bom;
     for (auto _ : state) Require(observable->IsUpToDate(), "An unchanged product reads as changed");
-    assembly.instances[0].back().Remove();
-    Require(!observable->IsUpToDate(), "A removed instance goes unnoticed");
+    if constexpr (kBalloons == Ballooned::ByHand) {
+        TevListIterator lines = TevIReport_var(bom)->GetListReportLines();
+        lines += 1;
+        TevIKveParm_var secondItem;
+        TevIReportLine_var(lines.CurrentItem())->GetItemNumberParm(secondItem);
+        view.AddBalloon(assembly.root.Leaves().front()).Link(secondItem);
+        Require(!observable->IsUpToDate(), "A balloon on the first part that shows the second item goes unnoticed");
+    } else {
+        assembly.instances[0].back().Remove();
+        Require(!observable->IsUpToDate(), "A removed instance goes unnoticed");
+    }
 }
 
 void Balloons(benchmark::State& state, const Family& family) {
@@ -125,8 +140,13 @@ void Balloons(benchmark::State& state, const Family& family) {
 void RegisterTreeCases() {
     using Case = void (*)(benchmark::State&, const Family&);
     const std::pair<const char*, Case> cases[] = {
-        {"Walk", Walk},       {"IsUpToDate", IsUpToDate}, {"IsUpToDateWithBalloons", IsUpToDateWithBalloons},
-        {"Rebuild", Rebuild}, {"Create", Create},         {"Balloons", Balloons}};
+        {"Walk", Walk},
+        {"IsUpToDate", IsUpToDate},
+        {"IsUpToDateWithBalloons", IsUpToDateWithBalloons<Ballooned::Generated>},
+        {"IsUpToDateWithBalloonsByHand", IsUpToDateWithBalloons<Ballooned::ByHand>},
+        {"Rebuild", Rebuild},
+        {"Create", Create},
+        {"Balloons", Balloons}};
     for (const Family& family : {kFewParts, kManyParts}) {
         for (const auto& [name, run] : cases) {
             auto* registered =

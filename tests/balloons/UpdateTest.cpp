@@ -303,6 +303,25 @@ TEST_F(Updating, ABalloonThatAnotherBomTypeListsNowhereShowsItsItemAgainOnceTheT
     EXPECT_TRUE(drawing.IsUpToDate());
 }
 
+// The cover's balloon keeps its record while the other type lists the cover nowhere: a line that lists what stands
+// there now is its line, though the rows stay as they were.
+TEST_F(Updating, ABalloonThatShowsNoItemFollowsItsInstanceToTheLineThatListsItOnceItsPartIsReplaced) {
+    const Product seal = Part("Seal");
+    Draw(gearbox, {{"Type", "TopLevel"}});
+    Generate({.perProduct = false});
+    cover.Add(seal);
+    EXPECT_EQ(bom->SetBOMType(1), S_OK);
+    ASSERT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=2", "Bolt=2", "Cover=?"));
+    const auto rows = drawing.Tables().at(0).Rows();
+
+    root.Instances("Cover")[0].Replace(seal);
+    EXPECT_FALSE(drawing.IsUpToDate()) << "the seal's balloon shows no item";
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_EQ(drawing.Tables().at(0).Rows(), rows);
+    EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bolt=2", "Bolt=2", "Seal=3"));
+    EXPECT_TRUE(drawing.IsUpToDate());
+}
+
 TEST_F(Updating, AReplacedPartKeepsItsBalloonBeforeAndAfterTheBuild) {
     gearbox.Add(FakePart("Grease"));
     for (const char* type : {"AllLevels", "TopLevel"}) {
@@ -704,7 +723,7 @@ TEST_F(BalloonSet, ALineKeepsItsFirstBalloonAndLosesItsReportLineToThePhantomMar
 // is replaced by a hose: the rows stay as they were, and the next update takes the balloon to the hoses' line.
 // Disabled: the up-to-date question takes a balloon of a line without product for one in line whatever its
 // instance has become, so the drawing reads as up to date and the host's update leaves the balloon showing 2.
-TEST_F(Updating, DISABLED_ABalloonOfABlankLineWhoseInstanceBecomesAListedPartLeavesTheDrawingOutOfDate) {
+TEST_F(Updating, ABalloonOfABlankLineWhoseInstanceBecomesAListedPartLeavesTheDrawingOutOfDate) {
     const Product hose = Part("Hose");
     const Product kit = Part("Kit");
     Draw(Assembly("Gearbox", {{Part("Housing"), 1}, {kit, 1}, {hose, 1}}), {{"DeletedProducts", "Blank"}});

@@ -386,6 +386,42 @@ TEST_F(BillOfMaterial, AFreeBalloonWhoseLineIsTakenOutShowsThatItIsLostUntilALin
     EXPECT_EQ(onBolt.Text(), "Bolt M6");
 }
 
+// The bolts' line tracks the bolt still, and lists it still: only the build's trackers tell that a kit stands
+// there.
+TEST_F(BillOfMaterial, AFreeBalloonOnAPartReplacedByAKitOfThatPartLeavesTheDrawingOutOfDate) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    const auto balloon = AddBalloon(drawing, bom, FirstBolt(), {"ItemNumber"});
+
+    gearbox.Instances("Bolt M6")[0].Replace(Assembly("Kit", {{bolt, 1}}));
+    EXPECT_FALSE(drawing.IsUpToDate()) << "the kit shows the bolts' number";
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_EQ(ItemRows(bom), gearboxRows);
+    EXPECT_EQ(balloon.Text(), "?");
+    EXPECT_TRUE(drawing.IsUpToDate());
+}
+
+// An excluded bolt is on no line: a balloon placed on it keeps the bolts' number only while it stands on a bolt.
+TEST_F(BillOfMaterial, AFreeBalloonOnAnExcludedPartThatIsReplacedLeavesTheDrawingOutOfDate) {
+    for (const bool firstLevel : {false, true}) {
+        drawing = scene::Drawing();
+        const scene::Product box = Assembly("Gearbox", {{housing, 1}, {bolt, 2}, {cover, 1}});
+        const StyleOptions options = firstLevel ? StyleOptions{{"Type", "TopLevel"}} : StyleOptions{};
+        const Bom bom = InsertBom(box, {"ItemNumber", "V_Name", "Quantity"}, options);
+        const scene::Instance excluded = box.Instances("Bolt M6")[0].Exclude();
+        Update(bom);
+        const auto balloon = AddBalloonShowingNumberOf(drawing, box.Occurrence({excluded}), bom.Line(2));
+        ASSERT_EQ(balloon.Text(), "2");
+        EXPECT_TRUE(drawing.IsUpToDate()) << firstLevel;
+
+        excluded.Replace(Part("Washer"));
+        EXPECT_FALSE(drawing.IsUpToDate()) << firstLevel << ": the washer shows the bolts' number";
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_THAT(ItemRows(bom), ElementsAre("1|Housing|1", "2|Bolt M6|1", "3|Cover|1")) << firstLevel;
+        EXPECT_EQ(balloon.Text(), "?") << firstLevel;
+        EXPECT_TRUE(drawing.IsUpToDate()) << firstLevel;
+    }
+}
+
 // The bolts' line still lists the other three bolts, but not the kit that took this one's place.
 TEST_F(BillOfMaterial, AFreeBalloonOnAPartReplacedByAKitShowsThatItIsLostUntilALineTracksItsPartAgain) {
     const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});

@@ -187,26 +187,12 @@ private:
     }
 
     void Replace(const Slot& slot, int product) {
-        if (product == slot.placement->product || BalloonsAShownLineWithoutProduct(slot.placement->id)) return;
+        if (product == slot.placement->product) return;
         Log("Replace " + Describe(slot) + " by " + kNames[product]);
         treeEdited_ = true;
         instances_.at(slot.placement->id).Replace(products_[product]);
         slot.placement->product = product;
         EndOccurrences(slot.placement->id, false);
-    }
-
-    /// The drawing reads as up to date when an instance whose generated balloon shows a blank or struck-through
-    /// line is replaced
-    /// (Updating.DISABLED_ABalloonOfABlankLineWhoseInstanceBecomesAListedPartLeavesTheDrawingOutOfDate), so no
-    /// story replaces one.
-    bool BalloonsAShownLineWithoutProduct(int placement) const {
-        return std::ranges::any_of(balloons_, [&](const PlacedBalloon& placed) {
-            const model::Balloon& shown = placed.shown;
-            const auto line = std::ranges::find(model_.lines, shown.line,
-                                                [](const Line& each) { return std::optional(each.id); });
-            return !shown.placedByHand && std::ranges::count(shown.occurrence, placement) > 0 &&
-                   line != model_.lines.end() && line->product < 0;
-        });
     }
 
     void ReplaceInstance() {
@@ -348,8 +334,6 @@ private:
         updated.Update(tree_);
         EXPECT_FALSE(rowsOf(updated) != rowsOf(model_) && IsUpToDate()) << "a stale table reads as up to date";
         for (const PlacedBalloon& placed : balloons_) {
-            // The question reads the generated balloons alone: one placed by hand waits for the next build.
-            if (placed.shown.placedByHand) continue;
             std::set<std::string> texts = updated.MayShow(placed.shown, tree_);
             // Up to date is a value of its line, whichever of the two it shows.
             if (placed.asGenerated) {

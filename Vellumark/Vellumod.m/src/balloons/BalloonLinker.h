@@ -1,7 +1,8 @@
 // Makes a balloon show a value of its report line.
 #pragma once
 
-#include "balloons/ItemFinder.h"
+#include "balloons/Queries.h"
+#include "base/ItemFinder.h"
 
 /// Which of its line's values a balloon shows.
 enum class OwnValues {

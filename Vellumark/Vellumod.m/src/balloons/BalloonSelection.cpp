@@ -1,6 +1,7 @@
 // Lets each product, or each reported instance, have one balloon.
 #include "balloons/BalloonSelection.h"
 
+#include "balloons/Queries.h"
 #include "base/Lists.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "balloons/BalloonRequest.h"
-#include "balloons/ItemFinder.h"
+#include "base/ItemFinder.h"
 
 /// An instance that is due a balloon.
 struct BalloonCandidate {

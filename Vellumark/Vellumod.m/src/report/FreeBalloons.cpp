@@ -78,55 +78,91 @@ FreeBalloons::Lines FreeBalloons::LinesOf(const TevIReport_var& report) {
 }
 
 HRESULT FreeBalloons::Relink() {
-    // A report that no document holds any longer, as once its last table is gone, shows no balloon.
     const TevISpecObject_var feature = report_;
     TEV_REQUIRE_HANDLE(feature, S_FALSE);
-    const TevISpecObject_var holder = FatherOf(feature);
-    if (!holder) return S_OK;
+    for (const auto& balloon : Each<TevIDftBalloon>(Survey(feature))) TEV_RETURN_IF_FAILED(Relink(balloon));
+    return S_OK;
+}
+
+bool FreeBalloons::ShowTheirLines() {
+    const TevISpecObject_var feature = report_;
+    if (!CheckHandle(feature)) return false;
+    for (const auto& balloon : Each<TevIDftBalloon>(Survey(feature))) {
+        if (!ShowsItsLine(balloon)) return false;
+    }
+    return true;
+}
+
+/// A report that no document holds any longer, as once its last table is gone, shows no balloon.
+TevListValTevBaseUnknown_var FreeBalloons::Survey(const TevISpecObject_var& report) {
+    const TevISpecObject_var holder = FatherOf(report);
+    if (!holder) return {};
     TevListValTevBaseUnknown_var reports;
     if (const TevIReports_var list = holder) list->ListReports(reports);
     isSoleReport_ = reports.Size() <= 1;
     allLevels_ = ListsAllLevels(report_);
-
-    for (const auto& balloon : Each<TevIDftBalloon>(BalloonsOf(holder))) TEV_RETURN_IF_FAILED(Relink(balloon));
-    return S_OK;
+    return BalloonsOf(holder);
 }
 
 HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
+    const Outcome outcome = OutcomeFor(balloon);
+    switch (outcome.kind) {
+        case Outcome::Kind::Untouched: return S_FALSE;
+        case Outcome::Kind::Lost: TEV_RETURN_IF_FAILED(ShowLost(balloon)); return S_FALSE;
+        case Outcome::Kind::Shows:
+            TEV_RETURN_IF_FAILED(ShowInBalloon(balloon, outcome.parameter, outcome.former));
+            Redraw(balloon);
+            return S_OK;
+    }
+    return S_FALSE;
+}
+
+/// A text that the user typed over a link is left to the build, which writes the value again.
+bool FreeBalloons::ShowsItsLine(const TevIDftBalloon_var& balloon) {
+    const Outcome outcome = OutcomeFor(balloon);
+    if (outcome.kind == Outcome::Kind::Untouched) return true;
+    TevUnicodeString shown;
+    if (!Check(SUCCEEDED(balloon->GetText(shown)))) return false;
+    const bool showsLost = shown == kLostText;
+    if (outcome.kind == Outcome::Kind::Lost) return showsLost;
+    return outcome.parameter == outcome.former && !showsLost;
+}
+
+FreeBalloons::Outcome FreeBalloons::OutcomeFor(const TevIDftBalloon_var& balloon) {
     const TevISpecObject_var feature = balloon;
     const TevIDrwParmLinks_var text = balloon;
-    if (!CheckHandle(feature) || !CheckHandle(text)) return S_FALSE;
+    if (!CheckHandle(feature) || !CheckHandle(text)) return {};
     // Generated balloons first: they may show a provisional number, which no line owns.
-    if (!BalloonLinesOf(feature).IsEmpty()) return S_FALSE;
+    if (!BalloonLinesOf(feature).IsEmpty()) return {};
     const TevListValTevIKveParm_var shown = LinkedParameters(text);
-    if (shown.Size() != 1) return S_FALSE;
+    if (shown.Size() != 1) return {};
 
     // A value that no report line holds, such as a design table's, is none of a bill of material's to follow.
     // The late type tells, where a cast that the host refuses would read as another owner.
     const TevISpecObject_var owner = TevKve_GetFather(shown[1]);
-    if (!owner || !owner->GetImpl()->IsAKindOf("ReportLine")) return S_FALSE;
+    if (!owner || !owner->GetImpl()->IsAKindOf("ReportLine")) return {};
     const TevIReportLine_var formerLine = owner;
-    TEV_REQUIRE_HANDLE(formerLine, S_FALSE);
+    TEV_REQUIRE_HANDLE(formerLine, Outcome{});
     // Another report's balloon stays its own, also once its line was taken out of that report. A line that no
     // longer tells its report is this one's when this build took it out, and can be only when there is no other.
     const TevISpecObject_var itsReport = ReportOf(formerLine);
     const bool isOwn = itsReport ? itsReport == report_ : isSoleReport_ || heldBefore_.contains(formerLine);
-    if (!isOwn) return S_FALSE;
+    if (!isOwn) return {};
 
     // The value that a line kept from a column that went is nobody's to bring up to date, and may be that of the
     // product that the line listed before. The link stays, so that the balloon shows the value once it is back.
     const TevUnicodeString property = shown[1]->GetParmName();
     const auto kept = LinesKeep(report_, property);
-    if (!kept) return S_FALSE;
-    if (!*kept) {
-        TEV_RETURN_IF_FAILED(ShowLost(balloon));
-        return S_FALSE;
-    }
+    if (!kept) return {};
+    if (!*kept) return {Outcome::Kind::Lost, nullptr, nullptr};
 
     // The number of a line that was taken out is another item's by now, or soon.
     bool isLost = !FatherOf(owner);
     for (const auto& attached : AttachedInstances(feature, report_)) {
-        const TevIReportLine_var line = trackers_.Find(attached.instance).line;
+        // Until the next build brings the trackers in line, a line may still track an instance whose part gave
+        // way to another: the build will not.
+        TevIReportLine_var line = trackers_.Find(attached.instance).line;
+        if (line && !StandsFor(attached, line)) line = nullptr;
         if (!line && isLost) continue;
         // Untracked, as a part inside an assembly that a first-level list tracks, the balloon stays within its line
         // only while that line lists what it stands for: one whose part gave way to a product that no line lists
@@ -138,12 +174,9 @@ HRESULT FreeBalloons::Relink(const TevIDftBalloon_var& balloon) {
 
         const TevIKveParm_var parameter = FindParameterOf(line ? line : formerLine, property);
         if (!parameter) continue;
-        TEV_RETURN_IF_FAILED(ShowInBalloon(balloon, parameter, shown[1]));
-        Redraw(balloon);
-        return S_OK;
+        return {Outcome::Kind::Shows, parameter, shown[1]};
     }
-    if (isLost) TEV_RETURN_IF_FAILED(ShowLost(balloon));
-    return S_FALSE;
+    return {isLost ? Outcome::Kind::Lost : Outcome::Kind::Untouched, nullptr, nullptr};
 }
 
 /// A blank line keeps its balloons, as it keeps those that the balloons' pass made.

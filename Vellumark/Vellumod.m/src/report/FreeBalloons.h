@@ -28,8 +28,25 @@ public:
     /// Links each to the line that now holds the instance at the end of its leader.
     HRESULT Relink();
 
+    /// Whether Relink would leave each as it is: a balloon that it would show on another line, or as lost, or no
+    /// longer as lost, shows another item's value. Made for the question alone, `heldBefore` may be empty: every
+    /// line that the report holds tells its report itself.
+    bool ShowTheirLines();
+
 private:
+    /// What the relink makes of one balloon.
+    struct Outcome {
+        enum class Kind { Untouched, Lost, Shows };
+        Kind kind = Kind::Untouched;
+        TevIKveParm_var parameter;  ///< What it shows then.
+        TevIKveParm_var former;     ///< What it links now.
+    };
+
+    /// The balloons that may show the report's lines; none once no document holds it.
+    TevListValTevBaseUnknown_var Survey(const TevISpecObject_var& report);
     HRESULT Relink(const TevIDftBalloon_var& balloon);
+    bool ShowsItsLine(const TevIDftBalloon_var& balloon);
+    Outcome OutcomeFor(const TevIDftBalloon_var& balloon);
     bool StandsFor(const Attached& attached, const TevIReportLine_var& line) const;
 
     TevIReport_var report_;

@@ -8,6 +8,7 @@
 #include "base/Attribute.h"
 #include "base/Drafting.h"
 #include "base/Features.h"
+#include "base/ItemFinder.h"
 #include "base/Items.h"
 #include "base/Products.h"
 #include "base/Stored.h"
@@ -15,6 +16,7 @@
 #include "drafting/TevLinks.h"
 #include "feature/TevEvents.h"
 #include "report/FindNumbers.h"
+#include "report/FreeBalloons.h"
 #include "report/LineValues.h"
 #include "system/TevServices.h"
 
@@ -181,7 +183,8 @@ void ScanProduct(const TevIDftBOM_var& bom, Read read) {
 
 /// One question whether each generated balloon of a bill of material still shows the line of its instance. An edit
 /// that leaves the rows as they were may leave a balloon with another item's value: an instance taken out while
-/// another of its part comes in, or replaced by an assembly that holds that part.
+/// another of its part comes in, or replaced by an assembly that holds that part, or by a part that a line lists
+/// while its balloon stays with a blank line.
 class GeneratedBalloons {
 public:
     explicit GeneratedBalloons(TevIDftBOM_var bom) : bom_(std::move(bom)) {}
@@ -222,11 +225,33 @@ private:
         TevIDftLinkableObject_var instance;
         TevIReportLine_var line;
         if (!Check(SUCCEEDED(record->GetInstance(instance))) || FAILED(record->GetReportLine(line))) return false;
-        if (instance && !line) return ShowsNoItemsLabel(record);
-        if (instance && StandsFor(instance, ListingOf(line))) return true;
+        if (instance && KeepsItsLine(instance, line) && (line || ShowsNoItemsLabel(record))) return true;
         TevIDftBalloon_var balloon;
         record->GetBalloon(balloon);
         return !balloon;
+    }
+
+    /// The update moves a balloon to the line that lists its product, from any other line or from none; without
+    /// such a line, the balloon stays only with a line that lists what it stands for, or with a blank one.
+    bool KeepsItsLine(const TevIDftLinkableObject_var& instance, const TevIReportLine_var& line) {
+        const auto listing = ListingLineOf(instance);
+        if (!listing) return false;
+        if (*listing) return *listing == line;
+        return !line || StandsFor(instance, ListingOf(line));
+    }
+
+    /// The line that the balloons' update binds a balloon on the instance to; null where it binds none, and
+    /// nothing after a failed check.
+    std::optional<TevIReportLine_var> ListingLineOf(const TevIDftLinkableObject_var& instance) {
+        if (!items_) {
+            const TevIReport_var report = bom_;
+            ReportSettings settings;
+            if (!CheckHandle(report) || !Check(SUCCEEDED(settings.Read(report)))) return std::nullopt;
+            items_.emplace(report, settings);
+        }
+        BalloonItem item;
+        if (items_->Find(instance, item) != S_OK) return std::nullopt;
+        return item.ListingLine();
     }
 
     /// A balloon of no line, a phantom's, shows a label after the last item, or "?". The items catch up with its
@@ -237,16 +262,16 @@ private:
         if (!balloon) return true;
         TevUnicodeString text;
         if (!Check(SUCCEEDED(balloon->GetText(text))) || !ReadItems()) return false;
-        return !BalloonLabel(text).ReadsAsAnItem(items_->labelType, items_->count);
+        return !BalloonLabel(text).ReadsAsAnItem(numbering_->labelType, numbering_->count);
     }
 
     /// Read once, at the first balloon of no line.
     bool ReadItems() {
-        if (items_) return true;
+        if (numbering_) return true;
         const auto type = LabelTypeOf(bom_);
         const int count = TevIReport_var(bom_)->GetNumberOfItems();
         if (!type || !Check(count >= 0)) return false;
-        items_ = Items{*type, count};
+        numbering_ = Items{*type, count};
         return true;
     }
 
@@ -269,9 +294,21 @@ private:
 
     TevIDftBOM_var bom_;
     bool allLevels_ = true;
+    std::optional<ItemFinder> items_;                           ///< Made at the first balloon.
     std::unordered_map<TevBaseUnknown_var, Listing> listings_;  ///< By line.
-    std::optional<Items> items_;
+    std::optional<Items> numbering_;                            ///< Read at the first balloon of no line.
 };
+
+/// One question whether each balloon placed by hand that shows a line of the bill of material shows the line that
+/// the next build relinks it to: a build that changes no row may still move its instance, or leave it unlisted.
+bool BalloonsByHandShowTheirLines(const TevIDftBOM_var& bom) {
+    const CheckWatch checks;
+    const TevIReport_var report = bom;
+    bool loaded = true;
+    if (!CheckHandle(report) || !Check(SUCCEEDED(bom->IsPointedRootProductLoaded(loaded)))) return false;
+    // They wait, as the generated ones do, while their instances cannot be read.
+    return (!loaded || FreeBalloons(report, {}).ShowTheirLines()) && checks.AllHeld();
+}
 
 }  // namespace
 
@@ -309,7 +346,7 @@ bool TevEBOMUpdateObservable::IsUpToDate() {
 
     TevUnicodeString signature;
     if (SUCCEEDED(ComputeSignature(this, signature)) && signature == stamp.Text() &&
-        GeneratedBalloons(this).ShowTheirLines())
+        GeneratedBalloons(this).ShowTheirLines() && BalloonsByHandShowTheirLines(this))
         return true;
     feature->SetUpToDate(false);
     return false;

@@ -1,5 +1,5 @@
 // Reads and compares the settings of a bill of material.
-#include "balloons/ReportSettings.h"
+#include "base/ReportSettings.h"
 
 #include "TevIDftBOM.h"
 #include "base/Checks.h"

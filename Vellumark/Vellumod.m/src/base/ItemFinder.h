@@ -1,13 +1,15 @@
-// Under which item a bill of material lists an instance. Generation and update both ask here, so they agree.
+// Under which item a bill of material lists an instance. Generation, update and the up-to-date question all ask
+// here, so they agree.
 #pragma once
 
 #include <optional>
 #include <unordered_map>
 
 #include "TevIReportLine.h"
-#include "balloons/Queries.h"
-#include "balloons/ReportSettings.h"
+#include "base/Products.h"
+#include "base/ReportSettings.h"
 #include "base/TrackerIndex.h"
+#include "drafting/TevLinks.h"
 
 /// What a balloon on an instance stands for.
 struct BalloonItem {

@@ -1,5 +1,5 @@
 // Finds the report line of an instance, by its product or else by the lines' trackers.
-#include "balloons/ItemFinder.h"
+#include "base/ItemFinder.h"
 
 #include "TevIReportableObject.h"
 #include "base/Tracking.h"
