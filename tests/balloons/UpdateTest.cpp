@@ -279,6 +279,24 @@ TEST_F(Updating, ABalloonOfALineThatTheDrafterTakesOutShowsItsNumberAgainOnceABu
     }
 }
 
+// The host raises an error while the line that has left the list is marked lost: the tables have not heard of it.
+TEST_F(Updating, ALineTakenOutThroughAHostErrorLeavesTheDrawingOutOfDate) {
+    DrawWithBalloons({}, true, false);
+    {
+        const ScopedFaults faults([](std::string_view call) {
+            return call == "SetValueText" ? throw TevError("The host is busy") : false;
+        });
+        EXPECT_THROW(TevIReport_var(bom)->RemoveLine(2, 1), TevError);
+    }
+    TakeFailedChecks();
+    EXPECT_FALSE(drawing.IsUpToDate()) << "the bolts' row stays without its line";
+
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(drawing.Tables().at(0).Rows(), ElementsAre("Item|Name", "1|Housing", "3|Cover", "4|Bolt"));
+    EXPECT_THAT(Texts(), ElementsAre("4"));
+    EXPECT_TRUE(drawing.IsUpToDate());
+}
+
 TEST_F(Updating, BalloonsFollowAChangeOfTheBomType) {
     Draw(Assembly("Drive", {{Part("Motor"), 1}, {gearbox, 1}}), {{"Type", "TopLevel"}});
     Generate({.column = 2});

@@ -15,6 +15,7 @@
 #include "base/Items.h"
 #include "base/Properties.h"
 #include "base/Reports.h"
+#include "base/ScopeGuard.h"
 #include "base/Stored.h"
 #include "base/Traces.h"
 #include "base/Tracking.h"
@@ -127,7 +128,11 @@ HRESULT TakeOutLine(TevIReport& report, const TevIReportLine_var& line) {
     const Attribute lines(&report, Stored::kLines);
     TEV_REQUIRE_HANDLE(lines, E_UNEXPECTED);
     TEV_REQUIRE_SUCCEEDED(lines.Remove(line), E_UNEXPECTED);
+    // The tables and the numbers of the other lines have yet to follow: an error that the host raises from here on
+    // must not leave the report reading as up to date.
+    ScopeGuard leaveOutOfDate([&report] { SpoilStamp(&report); });
     ShowLeftReport(line);
+    leaveOutOfDate.Dismiss();
     return S_OK;
 }
 
