@@ -92,7 +92,8 @@ const Listed* SuccessorOf(const Line& line, const std::vector<Listed>& listed) {
     return found == listed.end() ? nullptr : &*found;
 }
 
-/// The placement at the end of an occurrence that exists.
+}  // namespace
+
 const Placement& PlacementAt(const Tree& tree, const Occurrence& occurrence) {
     const Placement* placement = nullptr;
     for (int product = kRoot; const int id : occurrence) {
@@ -101,8 +102,6 @@ const Placement& PlacementAt(const Tree& tree, const Occurrence& occurrence) {
     }
     return *placement;
 }
-
-}  // namespace
 
 std::set<int> ProductsAlong(const Tree& tree, const Occurrence& occurrence) {
     std::set<int> products;
@@ -327,6 +326,13 @@ std::set<std::string> Bom::MayShow(const Balloon& balloon, const Tree& tree) con
         if (products.contains(line.product)) texts.insert(Shown(line, balloon, {}, tree));
     }
     return texts;
+}
+
+std::set<std::string> Bom::OwnOrLines(const Balloon& balloon, const Tree& tree) const {
+    if (!balloon.ownValue || trackerPerInstance_ || balloon.gone || balloon.column == "ItemNumber") return {};
+    const auto [line, listed] = Tracking(balloon.occurrence);
+    if (!line) return {};
+    return {Shown(*line, balloon, listed, tree), Shown(*line, balloon, {}, tree)};
 }
 
 // A balloon placed by hand that no line tracks stays within its line while that line lists what it stands for, or

@@ -211,11 +211,20 @@ private:
         }
     }
 
+    /// Whether an edit since the last update may change the line that a balloon generated on the occurrence
+    /// takes, which the lines of the last update tell otherwise: an edit of a placement on its way, or of what its
+    /// own product holds or whether it is a phantom.
+    bool Touched(const Occurrence& occurrence) const {
+        const int own = occurrence.empty() ? model::kRoot : model::PlacementAt(tree_, occurrence).product;
+        return std::ranges::any_of(occurrence, [this](int id) { return edits_.placements.contains(id); }) ||
+               edits_.contents.contains(own) || edits_.phantoms.contains(own);
+    }
+
     void AddInstance() {
         const int assembly = PickAssembly();
         const int product = dice_.Between(assembly + 1, kLastProduct);
         Placement& placement = tree_[assembly].children.emplace_back(Placement{++serial_, product});
-        treeEdited_ = true;
+        edits_.contents.insert(assembly);
         Log("Add " + Describe({assembly, &placement}));
         instances_.emplace(placement.id, products_[assembly].Add(products_[product]));
     }
@@ -224,8 +233,8 @@ private:
         const auto slot = PickSlot(kLastProduct);
         if (!slot) return;
         Log("Remove " + Describe(*slot));
-        treeEdited_ = true;
         const int id = slot->placement->id;
+        edits_.contents.insert(slot->assembly);
         instances_.at(id).Remove();
         std::erase_if(tree_[slot->assembly].children, [id](const Placement& child) { return child.id == id; });
         EndOccurrences(id, true);
@@ -234,7 +243,8 @@ private:
     void Replace(const Slot& slot, int product) {
         if (product == slot.placement->product || BalloonsAShownLineWithoutProduct(slot.placement->id)) return;
         Log("Replace " + Describe(slot) + " by " + kNames[product]);
-        treeEdited_ = true;
+        edits_.placements.insert(slot.placement->id);
+        edits_.contents.insert(slot.assembly);
         instances_.at(slot.placement->id).Replace(products_[product]);
         slot.placement->product = product;
         EndOccurrences(slot.placement->id, false);
@@ -275,7 +285,8 @@ private:
         if (!slot) return;
         bool& excluded = slot->placement->excluded;
         excluded = !excluded;
-        treeEdited_ = true;
+        edits_.placements.insert(slot->placement->id);
+        edits_.contents.insert(slot->assembly);
         Log((excluded ? "Exclude " : "Include ") + Describe(*slot));
         instances_.at(slot->placement->id).Exclude(excluded);
     }
@@ -284,7 +295,7 @@ private:
         const int product = dice_.Between(1, kHose - 1);
         bool& phantom = tree_[product].phantom;
         phantom = !phantom;
-        treeEdited_ = true;
+        edits_.phantoms.insert(product);
         Log(kNames[product] + (phantom ? " becomes a phantom" : " is no phantom any more"));
         const bool byFlag = dice_.OneIn(2);
         products_[product].SetPhantom(phantom && byFlag).SetManufacturable(!phantom || byFlag);
@@ -398,9 +409,12 @@ private:
             if (placed.shown.placedByHand) continue;
             std::set<std::string> texts = updated.MayShow(placed.shown, tree_);
             // Up to date is a value of its line, whichever of the two it shows.
-            if (placed.asGenerated) {
-                std::set<std::string> generated = updated.MayShow(*placed.asGenerated, tree_);
-                texts = generated.empty() ? generated : (texts.merge(generated), texts);
+            if (placed.asGenerated) texts = Either(texts, updated.MayShow(*placed.asGenerated, tree_));
+            // A balloon of its instance's own value may show its line's value or its own till a build tells
+            // its line's tracker which instances it holds: the rows need not change.
+            if (!texts.empty()) {
+                texts.merge(model_.OwnOrLines(placed.shown, tree_));
+                texts.merge(updated.OwnOrLines(placed.shown, tree_));
             }
             EXPECT_FALSE(!texts.empty() && !texts.contains(placed.balloon.Text()) && IsUpToDate())
                 << "the stale balloon of " << PrintToString(placed.shown.occurrence) << " showing "
@@ -410,7 +424,7 @@ private:
 
     void FollowUpdate(HRESULT result) {
         EXPECT_EQ(result, S_OK);
-        treeEdited_ = false;
+        edits_ = {};
         const int surprises = model_.Update(tree_);
         takenOut_.clear();
         EXPECT_EQ(std::erase_if(failedChecks_,
@@ -671,7 +685,7 @@ private:
                                  .column = kind.column,
                                  .ownValue = ownValues_ && !kind.perProduct && kind.column != "ItemNumber",
                                  .forPhantoms = phantoms || set.phantoms};
-            if (!treeEdited_) model_.Follow(shown);
+            if (!Touched(shown.occurrence)) model_.Follow(shown);
             return shown;
         };
         std::vector<PlacedBalloon> unlike;
@@ -731,6 +745,23 @@ private:
         CheckBalloons();
     }
 
+    /// What a balloon that shows one of two kinds of text may show; empty when either is not told.
+    static std::set<std::string> Either(std::set<std::string> texts, std::set<std::string> others) {
+        if (texts.empty() || others.empty()) return {};
+        texts.merge(others);
+        return texts;
+    }
+
+    /// A build relinks a balloon to what its set shows only through a line that it finds for the balloon's
+    /// instance. While it finds none, a balloon of a line that lost its product, or of one that the model does not
+    /// know, keeps the value that it was generated with, which may be another column's than its set's.
+    bool KeepsItsGeneratedText(const model::Balloon& generated) const {
+        const auto line = std::ranges::find(model_.lines, generated.line,
+                                            [](const Line& each) { return std::optional(each.id); });
+        const bool lineWithoutProduct = line == model_.lines.end() ? !generated.line : line->product < 0;
+        return !generated.gone && lineWithoutProduct && !model_.Tracking(generated.occurrence).first;
+    }
+
     /// A balloon that never had a line, as one of a phantom, shows no number of another product. Its own line
     /// that lost its product keeps its number, and no other product's; one placed by hand stays within its line
     /// whatever that line lists by now. A set updated on edited products relinks its balloons to their products'
@@ -753,14 +784,21 @@ private:
                          (shown.placedByHand ? ", placed by hand" : "") + (shown.gone ? ", gone" : "") +
                          (shown.line ? ", last of line " + to_string(*shown.line) : ""));
             const std::string text = placed.balloon.Text();
-            const std::set<std::string> texts = model_.MayShow(placed.shown, tree_);
+            const bool keptAsGenerated = placed.asGenerated && KeepsItsGeneratedText(*placed.asGenerated);
+            const model::Balloon& checked = keptAsGenerated ? *placed.asGenerated : placed.shown;
+            std::set<std::string> texts = model_.MayShow(checked, tree_);
+            if (keptAsGenerated) texts = Either(texts, model_.MayShow(placed.shown, tree_));
             if (texts.empty()) {
-                CheckNoOthersNumber(placed.shown, text);
+                CheckNoOthersNumber(checked, text);
             } else {
                 EXPECT_THAT(texts, Contains(text));
             }
             model_.Follow(placed.shown, tree_, text);
-            placed.asGenerated.reset();
+            if (keptAsGenerated) {
+                model_.Follow(*placed.asGenerated, tree_, text);
+            } else {
+                placed.asGenerated.reset();
+            }
         }
         // A generated balloon whose column left cannot follow its instance to another line, which lacks that
         // column: its set reports that once, and it shows that it is lost.
@@ -879,7 +917,12 @@ private:
     std::string log_;
     int serial_ = 0;
     bool changedSheet_ = false;
-    bool treeEdited_ = false;  ///< Since the last update, so that the model's lines no longer tell what it lists.
+    /// What the designer changed since the last update.
+    struct Edits {
+        std::set<int> placements;  ///< Replaced, excluded or included.
+        std::set<int> contents;    ///< The products that gained or lost an instance, or one's exclusion.
+        std::set<int> phantoms;    ///< The products that became phantoms or stopped being ones.
+    } edits_;
 
     model::Tree tree_;
     model::Bom model_{std::getenv("DFT_OLD_BOM") != nullptr};
