@@ -212,21 +212,25 @@ void Bom::RemoveAllLines() {
 
 bool Bom::CanRenumber() const { return options.deleted != Deleted::Hide && HighestNumber() == std::ssize(lines); }
 
-void Bom::Renumber() {
+void Bom::Renumber(int numbersAbove) {
     lastNumber_ = 0;
     for (Line& line : lines) line.number = ++lastNumber_;
+    lastNumber_ += numbersAbove;
 }
 
 bool Bom::InsertBlankLine(int position) {
     if (!CanRenumber() && position <= lastNumber_) return false;
+    const int numbersAbove = lastNumber_ - HighestNumber();
     NewLine(lines.begin() + position - 1, {.number = position, .kind = Line::Kind::UsersBlank});
-    Renumber();
+    Renumber(numbersAbove);
     return true;
 }
 
+// The tables' range loses one item with the row, whatever gap lies below it, and a build that hides deleted
+// products numbers its new lines after that range; a build that does not starts from the highest number.
 void Bom::RemoveLine(int number) {
     Remove(static_cast<int>(std::ranges::find(lines, number, &Line::number) - lines.begin()));
-    if (options.deleted != Deleted::Hide) lastNumber_ = HighestNumber();
+    if (options.deleted != Deleted::Hide) --lastNumber_;
 }
 
 Line& Bom::NewLine(std::vector<Line>::iterator position, Line line) {
@@ -236,10 +240,11 @@ Line& Bom::NewLine(std::vector<Line>::iterator position, Line line) {
 
 bool Bom::MoveLine(int from, int to) {
     if (!CanRenumber()) return false;
+    const int numbersAbove = lastNumber_ - HighestNumber();
     const Line line = lines[from - 1];
     lines.erase(lines.begin() + from - 1);
     lines.insert(lines.begin() + to - 1, line);
-    Renumber();
+    Renumber(numbersAbove);
     return true;
 }
 

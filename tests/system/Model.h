@@ -149,7 +149,8 @@ private:
     void Remove(int index);
     int HighestNumber() const { return lines.empty() ? 0 : lines.back().number; }
     bool CanRenumber() const;
-    void Renumber();
+    /// Keeps the numbers that the tables' range holds above the highest one.
+    void Renumber(int numbersAbove);
 
     /// At this update or an earlier one.
     bool ColumnLeft(const Balloon& balloon) const;
@@ -162,7 +163,9 @@ private:
 
     bool trackerPerInstance_;
     int lastId_ = 0;
-    int lastNumber_ = 0;  ///< While deleted products are hidden, the numbers up to this one are used up.
+    /// The last item of the tables' range: while deleted products are hidden, the numbers up to this one are used
+    /// up.
+    int lastNumber_ = 0;
 };
 
 }  // namespace model
