@@ -92,7 +92,8 @@ const Listed* SuccessorOf(const Line& line, const std::vector<Listed>& listed) {
     return found == listed.end() ? nullptr : &*found;
 }
 
-/// The placement at the end of an occurrence that exists.
+}  // namespace
+
 const Placement& PlacementAt(const Tree& tree, const Occurrence& occurrence) {
     const Placement* placement = nullptr;
     for (int product = kRoot; const int id : occurrence) {
@@ -101,8 +102,6 @@ const Placement& PlacementAt(const Tree& tree, const Occurrence& occurrence) {
     }
     return *placement;
 }
-
-}  // namespace
 
 std::set<int> ProductsAlong(const Tree& tree, const Occurrence& occurrence) {
     std::set<int> products;
@@ -213,21 +212,25 @@ void Bom::RemoveAllLines() {
 
 bool Bom::CanRenumber() const { return options.deleted != Deleted::Hide && HighestNumber() == std::ssize(lines); }
 
-void Bom::Renumber() {
+void Bom::Renumber(int numbersAbove) {
     lastNumber_ = 0;
     for (Line& line : lines) line.number = ++lastNumber_;
+    lastNumber_ += numbersAbove;
 }
 
 bool Bom::InsertBlankLine(int position) {
     if (!CanRenumber() && position <= lastNumber_) return false;
+    const int numbersAbove = lastNumber_ - HighestNumber();
     NewLine(lines.begin() + position - 1, {.number = position, .kind = Line::Kind::UsersBlank});
-    Renumber();
+    Renumber(numbersAbove);
     return true;
 }
 
+// The tables' range loses one item with the row, whatever gap lies below it, and a build that hides deleted
+// products numbers its new lines after that range; a build that does not starts from the highest number.
 void Bom::RemoveLine(int number) {
     Remove(static_cast<int>(std::ranges::find(lines, number, &Line::number) - lines.begin()));
-    if (options.deleted != Deleted::Hide) lastNumber_ = HighestNumber();
+    if (options.deleted != Deleted::Hide) --lastNumber_;
 }
 
 Line& Bom::NewLine(std::vector<Line>::iterator position, Line line) {
@@ -237,10 +240,11 @@ Line& Bom::NewLine(std::vector<Line>::iterator position, Line line) {
 
 bool Bom::MoveLine(int from, int to) {
     if (!CanRenumber()) return false;
+    const int numbersAbove = lastNumber_ - HighestNumber();
     const Line line = lines[from - 1];
     lines.erase(lines.begin() + from - 1);
     lines.insert(lines.begin() + to - 1, line);
-    Renumber();
+    Renumber(numbersAbove);
     return true;
 }
 
@@ -327,6 +331,13 @@ std::set<std::string> Bom::MayShow(const Balloon& balloon, const Tree& tree) con
         if (products.contains(line.product)) texts.insert(Shown(line, balloon, {}, tree));
     }
     return texts;
+}
+
+std::set<std::string> Bom::OwnOrLines(const Balloon& balloon, const Tree& tree) const {
+    if (!balloon.ownValue || trackerPerInstance_ || balloon.gone || balloon.column == "ItemNumber") return {};
+    const auto [line, listed] = Tracking(balloon.occurrence);
+    if (!line) return {};
+    return {Shown(*line, balloon, listed, tree), Shown(*line, balloon, {}, tree)};
 }
 
 // A balloon placed by hand that no line tracks stays within its line while that line lists what it stands for, or

@@ -66,6 +66,9 @@ struct Listed {
 /// an occurrence that has ended, those down to where it ends.
 std::set<int> ProductsAlong(const Tree& tree, const Occurrence& occurrence);
 
+/// The placement at the end of an occurrence that exists.
+const Placement& PlacementAt(const Tree& tree, const Occurrence& occurrence);
+
 /// In the order in which new products are numbered.
 std::vector<Listed> ListProducts(const Tree& tree, const Options& options);
 
@@ -134,6 +137,10 @@ public:
     /// What a balloon may show after an update. Empty when nothing tells: it never had a line, and none tracks
     /// its instance now.
     std::set<std::string> MayShow(const Balloon& balloon, const Tree& tree) const;
+    /// Of a balloon of its instance's own value, where a tracker holds several instances: both what it shows
+    /// while the tracker of the line that tracks its instance holds it and while it does not. Which instances a
+    /// tracker holds changes only at a build, also one that leaves the rows as they were. Else empty.
+    std::set<std::string> OwnOrLines(const Balloon& balloon, const Tree& tree) const;
 
 private:
     bool HasLine(int product) const;
@@ -142,7 +149,8 @@ private:
     void Remove(int index);
     int HighestNumber() const { return lines.empty() ? 0 : lines.back().number; }
     bool CanRenumber() const;
-    void Renumber();
+    /// Keeps the numbers that the tables' range holds above the highest one.
+    void Renumber(int numbersAbove);
 
     /// At this update or an earlier one.
     bool ColumnLeft(const Balloon& balloon) const;
@@ -155,7 +163,9 @@ private:
 
     bool trackerPerInstance_;
     int lastId_ = 0;
-    int lastNumber_ = 0;  ///< While deleted products are hidden, the numbers up to this one are used up.
+    /// The last item of the tables' range: while deleted products are hidden, the numbers up to this one are used
+    /// up.
+    int lastNumber_ = 0;
 };
 
 }  // namespace model

@@ -1,5 +1,10 @@
 // A designer edits an assembly and a drafter its drawing, both at random. After each step the sheet must agree
 // with the model. VELLUMARK_TEST_SEED picks another first seed, VELLUMARK_TEST_STORIES how many each test plays.
+// VELLUMARK_TEST_SHRINK=1 plays a failing story again with steps left out, as long as it still fails, and prints
+// the few steps that are left; any other value keeps only the stories whose failures contain that text.
+#include <gtest/gtest-spi.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <unordered_map>
@@ -44,17 +49,54 @@ int FromEnvironment(const char* variable, int fallback) {
     return value ? std::atoi(value) : fallback;
 }
 
-/// The same numbers on every platform, which the standard distributions do not promise.
+/// The failures of the story being shrunk, which the test does not see.
+const TestPartResultArray* shrinking = nullptr;
+
+bool Failing() { return shrinking ? shrinking->size() > 0 : Test::HasFailure(); }
+
+/// The same numbers on every platform, which the standard distributions do not promise. It keeps the numbers that
+/// each move of a story draws, so that the story can be played again with moves left out: each move then draws
+/// its own numbers again while they last, and fresh ones after.
 class Dice {
 public:
-    explicit Dice(int seed) : engine_(seed) {}
+    enum class Kind { Setup, Instance, Style, Step };
+    struct Move {
+        Kind kind = Kind::Setup;
+        std::vector<std::uint32_t> numbers;
+    };
 
-    int Between(int low, int high) { return low + static_cast<int>(engine_() % (high - low + 1)); }
+    explicit Dice(int seed) : engine_(seed) {}
+    explicit Dice(std::vector<Move> replay) : moves_(std::move(replay)), replaying_(true) {}
+
+    int Between(int low, int high) { return low + static_cast<int>(Draw() % (high - low + 1)); }
     bool OneIn(int count) { return Between(1, count) == 1; }
     auto& Pick(auto& list) { return list[Between(0, static_cast<int>(list.size()) - 1)]; }
 
+    /// Starts a move of that kind if `more`, or in a replay if the next move left is of that kind.
+    bool Next(Kind kind, bool more = true) {
+        if (!replaying_) {
+            if (more) moves_.push_back({.kind = kind, .numbers = {}});
+            return more;
+        }
+        if (played_ + 1 >= moves_.size() || moves_[played_ + 1].kind != kind) return false;
+        ++played_;
+        drawn_ = 0;
+        return true;
+    }
+
+    const std::vector<Move>& Moves() const { return moves_; }
+
 private:
+    std::uint32_t Draw() {
+        if (!replaying_) return moves_.back().numbers.emplace_back(engine_());
+        const auto& numbers = moves_[played_].numbers;
+        return drawn_ < numbers.size() ? numbers[drawn_++] : engine_();
+    }
+
     std::mt19937 engine_;
+    std::vector<Move> moves_{{}};
+    bool replaying_ = false;
+    std::size_t played_ = 0, drawn_ = 0;
 };
 
 /// One table as it reads on the sheet. All that the drafter writes starts with "note".
@@ -80,15 +122,18 @@ public:
     Story(int seed, scene::Diagnostics& diagnostics) : dice_(seed), failedChecks_(diagnostics.errors) {
         Log("Seed " + to_string(seed));
     }
+    Story(std::vector<Dice::Move> moves, scene::Diagnostics& diagnostics)
+        : dice_(std::move(moves)), failedChecks_(diagnostics.errors) {}
 
     const std::string& Steps() const { return log_; }
+    const std::vector<Dice::Move>& Moves() const { return dice_.Moves(); }
 
     void Play() {
         ownValues_ = dice_.OneIn(2);
         if (ownValues_) Log("Balloons per instance show their own values");
         MakeAssembly();
         InsertBom();
-        for (int step = 0; step < kStepsPerStory && !Test::HasFailure(); ++step) {
+        for (int step = 0; !Failing() && dice_.Next(Dice::Kind::Step, step < kStepsPerStory); ++step) {
             TakeStep();
             if (changedSheet_) CheckSheet();
             EXPECT_THAT(std::exchange(failedChecks_, {}), IsEmpty());
@@ -135,7 +180,7 @@ private:
         }
         tree_[kBentHose].undeformed = kHose;
         products_[kBentHose].SetDeformabilityTarget(products_[kHose]);
-        for (int count = dice_.Between(0, 20); count > 0; --count) AddInstance();
+        for (int count = dice_.Between(0, 20); dice_.Next(Dice::Kind::Instance, count-- > 0);) AddInstance();
     }
 
     /// Nothing when the assembly that it picks has no instance of a product up to `lastProduct`.
@@ -166,11 +211,20 @@ private:
         }
     }
 
+    /// Whether an edit since the last update may change the line that a balloon generated on the occurrence
+    /// takes, which the lines of the last update tell otherwise: an edit of a placement on its way, or of what its
+    /// own product holds or whether it is a phantom.
+    bool Touched(const Occurrence& occurrence) const {
+        const int own = occurrence.empty() ? model::kRoot : model::PlacementAt(tree_, occurrence).product;
+        return std::ranges::any_of(occurrence, [this](int id) { return edits_.placements.contains(id); }) ||
+               edits_.contents.contains(own) || edits_.phantoms.contains(own);
+    }
+
     void AddInstance() {
         const int assembly = PickAssembly();
         const int product = dice_.Between(assembly + 1, kLastProduct);
         Placement& placement = tree_[assembly].children.emplace_back(Placement{++serial_, product});
-        treeEdited_ = true;
+        edits_.contents.insert(assembly);
         Log("Add " + Describe({assembly, &placement}));
         instances_.emplace(placement.id, products_[assembly].Add(products_[product]));
     }
@@ -179,8 +233,8 @@ private:
         const auto slot = PickSlot(kLastProduct);
         if (!slot) return;
         Log("Remove " + Describe(*slot));
-        treeEdited_ = true;
         const int id = slot->placement->id;
+        edits_.contents.insert(slot->assembly);
         instances_.at(id).Remove();
         std::erase_if(tree_[slot->assembly].children, [id](const Placement& child) { return child.id == id; });
         EndOccurrences(id, true);
@@ -189,7 +243,8 @@ private:
     void Replace(const Slot& slot, int product) {
         if (product == slot.placement->product) return;
         Log("Replace " + Describe(slot) + " by " + kNames[product]);
-        treeEdited_ = true;
+        edits_.placements.insert(slot.placement->id);
+        edits_.contents.insert(slot.assembly);
         instances_.at(slot.placement->id).Replace(products_[product]);
         slot.placement->product = product;
         EndOccurrences(slot.placement->id, false);
@@ -216,7 +271,8 @@ private:
         if (!slot) return;
         bool& excluded = slot->placement->excluded;
         excluded = !excluded;
-        treeEdited_ = true;
+        edits_.placements.insert(slot->placement->id);
+        edits_.contents.insert(slot->assembly);
         Log((excluded ? "Exclude " : "Include ") + Describe(*slot));
         instances_.at(slot->placement->id).Exclude(excluded);
     }
@@ -225,7 +281,7 @@ private:
         const int product = dice_.Between(1, kHose - 1);
         bool& phantom = tree_[product].phantom;
         phantom = !phantom;
-        treeEdited_ = true;
+        edits_.phantoms.insert(product);
         Log(kNames[product] + (phantom ? " becomes a phantom" : " is no phantom any more"));
         const bool byFlag = dice_.OneIn(2);
         products_[product].SetPhantom(phantom && byFlag).SetManufacturable(!phantom || byFlag);
@@ -305,6 +361,7 @@ private:
     }
 
     void InsertBom() {
+        dice_.Next(Dice::Kind::Style);
         AddStyle();
         const double position[2] = {10, 200};
         TevIDftGenBOM_var made;
@@ -336,9 +393,12 @@ private:
         for (const PlacedBalloon& placed : balloons_) {
             std::set<std::string> texts = updated.MayShow(placed.shown, tree_);
             // Up to date is a value of its line, whichever of the two it shows.
-            if (placed.asGenerated) {
-                std::set<std::string> generated = updated.MayShow(*placed.asGenerated, tree_);
-                texts = generated.empty() ? generated : (texts.merge(generated), texts);
+            if (placed.asGenerated) texts = Either(texts, updated.MayShow(*placed.asGenerated, tree_));
+            // A balloon of its instance's own value may show its line's value or its own till a build tells
+            // its line's tracker which instances it holds: the rows need not change.
+            if (!texts.empty()) {
+                texts.merge(model_.OwnOrLines(placed.shown, tree_));
+                texts.merge(updated.OwnOrLines(placed.shown, tree_));
             }
             EXPECT_FALSE(!texts.empty() && !texts.contains(placed.balloon.Text()) && IsUpToDate())
                 << "the stale balloon of " << PrintToString(placed.shown.occurrence) << " showing "
@@ -348,7 +408,7 @@ private:
 
     void FollowUpdate(HRESULT result) {
         EXPECT_EQ(result, S_OK);
-        treeEdited_ = false;
+        edits_ = {};
         const int surprises = model_.Update(tree_);
         takenOut_.clear();
         EXPECT_EQ(std::erase_if(failedChecks_,
@@ -609,7 +669,7 @@ private:
                                  .column = kind.column,
                                  .ownValue = ownValues_ && !kind.perProduct && kind.column != "ItemNumber",
                                  .forPhantoms = phantoms || set.phantoms};
-            if (!treeEdited_) model_.Follow(shown);
+            if (!Touched(shown.occurrence)) model_.Follow(shown);
             return shown;
         };
         std::vector<PlacedBalloon> unlike;
@@ -669,6 +729,23 @@ private:
         CheckBalloons();
     }
 
+    /// What a balloon that shows one of two kinds of text may show; empty when either is not told.
+    static std::set<std::string> Either(std::set<std::string> texts, std::set<std::string> others) {
+        if (texts.empty() || others.empty()) return {};
+        texts.merge(others);
+        return texts;
+    }
+
+    /// A build relinks a balloon to what its set shows only through a line that it finds for the balloon's
+    /// instance. While it finds none, a balloon of a line that lost its product, or of one that the model does not
+    /// know, keeps the value that it was generated with, which may be another column's than its set's.
+    bool KeepsItsGeneratedText(const model::Balloon& generated) const {
+        const auto line = std::ranges::find(model_.lines, generated.line,
+                                            [](const Line& each) { return std::optional(each.id); });
+        const bool lineWithoutProduct = line == model_.lines.end() ? !generated.line : line->product < 0;
+        return !generated.gone && lineWithoutProduct && !model_.Tracking(generated.occurrence).first;
+    }
+
     /// A balloon that never had a line, as one of a phantom, shows no number of another product. Its own line
     /// that lost its product keeps its number, and no other product's; one placed by hand stays within its line
     /// whatever that line lists by now. A set updated on edited products relinks its balloons to their products'
@@ -691,14 +768,21 @@ private:
                          (shown.placedByHand ? ", placed by hand" : "") + (shown.gone ? ", gone" : "") +
                          (shown.line ? ", last of line " + to_string(*shown.line) : ""));
             const std::string text = placed.balloon.Text();
-            const std::set<std::string> texts = model_.MayShow(placed.shown, tree_);
+            const bool keptAsGenerated = placed.asGenerated && KeepsItsGeneratedText(*placed.asGenerated);
+            const model::Balloon& checked = keptAsGenerated ? *placed.asGenerated : placed.shown;
+            std::set<std::string> texts = model_.MayShow(checked, tree_);
+            if (keptAsGenerated) texts = Either(texts, model_.MayShow(placed.shown, tree_));
             if (texts.empty()) {
-                CheckNoOthersNumber(placed.shown, text);
+                CheckNoOthersNumber(checked, text);
             } else {
                 EXPECT_THAT(texts, Contains(text));
             }
             model_.Follow(placed.shown, tree_, text);
-            placed.asGenerated.reset();
+            if (keptAsGenerated) {
+                model_.Follow(*placed.asGenerated, tree_, text);
+            } else {
+                placed.asGenerated.reset();
+            }
         }
         // A generated balloon whose column left cannot follow its instance to another line, which lacks that
         // column: its set reports that once, and it shows that it is lost.
@@ -743,7 +827,7 @@ private:
         EXPECT_EQ(found.usersRows, usersRows_);
         EXPECT_TRUE(std::ranges::includes(found.rowNotes, rowNotes_)) << "left: " << PrintToString(found.rowNotes);
         EXPECT_EQ(found.usersTitles, usersTitles_);
-        if (!Test::HasFailure()) return;
+        if (!Failing()) return;
         for (const auto& table : drawing_.Tables())
             ADD_FAILURE() << "A table shows " << PrintToString(table.Rows());
     }
@@ -817,7 +901,12 @@ private:
     std::string log_;
     int serial_ = 0;
     bool changedSheet_ = false;
-    bool treeEdited_ = false;  ///< Since the last update, so that the model's lines no longer tell what it lists.
+    /// What the designer changed since the last update.
+    struct Edits {
+        std::set<int> placements;  ///< Replaced, excluded or included.
+        std::set<int> contents;    ///< The products that gained or lost an instance, or one's exclusion.
+        std::set<int> phantoms;    ///< The products that became phantoms or stopped being ones.
+    } edits_;
 
     model::Tree tree_;
     model::Bom model_{std::getenv("DFT_OLD_BOM") != nullptr};
@@ -836,15 +925,72 @@ private:
     std::set<int> takenOut_;  ///< The products whose lines the drafter took out since the last update.
 };
 
-class RandomEdits : public LibraryTest, public WithParamInterface<int> {};
+class RandomEdits : public LibraryTest, public WithParamInterface<int> {
+protected:
+    /// What the story of these moves fails with, when it fails; its steps go to `steps`.
+    std::string Failures(const std::vector<Dice::Move>& moves, std::string& steps) {
+        TestPartResultArray failures;
+        {
+            const ScopedFakeTestPartResultReporter reporter(
+                ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            shrinking = &failures;
+            Story story(moves, diagnostics);
+            EXPECT_NO_THROW(story.Play());
+            steps = story.Steps();
+            shrinking = nullptr;
+        }
+        TakeFailedChecks();
+        std::string text;
+        for (int i = 0; i < failures.size(); ++i)
+            text += failures.GetTestPartResult(i).message() + std::string("\n");
+        return text;
+    }
+
+    /// Leaves out runs of moves, halving their length down to single moves, while the story still fails.
+    std::string Shrink(std::vector<Dice::Move> moves, const std::string& wanted) {
+        std::string steps;
+        const auto isDroppable = [](const Dice::Move& move) {
+            return move.kind == Dice::Kind::Instance || move.kind == Dice::Kind::Step;
+        };
+        const auto fails = [&](const std::vector<Dice::Move>& fewer) {
+            const std::string failures = Failures(fewer, steps);
+            return !failures.empty() && (wanted == "1" || failures.find(wanted) != std::string::npos);
+        };
+        for (std::size_t length = moves.size() / 2; length > 0;) {
+            bool left = false;
+            for (std::size_t first = 0; first < moves.size();) {
+                auto fewer = moves;
+                const auto begin = fewer.begin() + static_cast<std::ptrdiff_t>(first);
+                const auto end =
+                    fewer.begin() + static_cast<std::ptrdiff_t>(std::min(first + length, moves.size()));
+                fewer.erase(std::remove_if(begin, end, isDroppable), end);
+                if (fewer.size() < moves.size() && fails(fewer)) {
+                    moves = std::move(fewer);
+                    left = true;
+                } else {
+                    first += length;
+                }
+            }
+            if (length > 1) {
+                length /= 2;
+            } else if (!left) {
+                break;
+            }
+        }
+        const std::string failures = Failures(moves, steps);
+        return failures + "Shrunk to:\n" + steps;
+    }
+};
 
 TEST_P(RandomEdits, AgreeWithTheModel) {
     const int firstSeed = FromEnvironment("VELLUMARK_TEST_SEED", 1) + GetParam();
+    const char* shrink = std::getenv("VELLUMARK_TEST_SHRINK");
     for (int played = 0; played < FromEnvironment("VELLUMARK_TEST_STORIES", kStoriesPerTest) && !HasFailure();
          ++played) {
         Story story(firstSeed + played * kTests, diagnostics);
         EXPECT_NO_THROW(story.Play());
         EXPECT_FALSE(HasFailure()) << story.Steps();
+        if (HasFailure() && shrink) ADD_FAILURE() << Shrink(story.Moves(), shrink);
     }
 }
 
