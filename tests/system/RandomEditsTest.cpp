@@ -1,5 +1,10 @@
 // A designer edits an assembly and a drafter its drawing, both at random. After each step the sheet must agree
 // with the model. VELLUMARK_TEST_SEED picks another first seed, VELLUMARK_TEST_STORIES how many each test plays.
+// VELLUMARK_TEST_SHRINK=1 plays a failing story again with steps left out, as long as it still fails, and prints
+// the few steps that are left; any other value keeps only the stories whose failures contain that text.
+#include <gtest/gtest-spi.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <unordered_map>
@@ -44,17 +49,54 @@ int FromEnvironment(const char* variable, int fallback) {
     return value ? std::atoi(value) : fallback;
 }
 
-/// The same numbers on every platform, which the standard distributions do not promise.
+/// The failures of the story being shrunk, which the test does not see.
+const TestPartResultArray* shrinking = nullptr;
+
+bool Failing() { return shrinking ? shrinking->size() > 0 : Test::HasFailure(); }
+
+/// The same numbers on every platform, which the standard distributions do not promise. It keeps the numbers that
+/// each move of a story draws, so that the story can be played again with moves left out: each move then draws
+/// its own numbers again while they last, and fresh ones after.
 class Dice {
 public:
-    explicit Dice(int seed) : engine_(seed) {}
+    enum class Kind { Setup, Instance, Style, Step };
+    struct Move {
+        Kind kind = Kind::Setup;
+        std::vector<std::uint32_t> numbers;
+    };
 
-    int Between(int low, int high) { return low + static_cast<int>(engine_() % (high - low + 1)); }
+    explicit Dice(int seed) : engine_(seed) {}
+    explicit Dice(std::vector<Move> replay) : moves_(std::move(replay)), replaying_(true) {}
+
+    int Between(int low, int high) { return low + static_cast<int>(Draw() % (high - low + 1)); }
     bool OneIn(int count) { return Between(1, count) == 1; }
     auto& Pick(auto& list) { return list[Between(0, static_cast<int>(list.size()) - 1)]; }
 
+    /// Starts a move of that kind if `more`, or in a replay if the next move left is of that kind.
+    bool Next(Kind kind, bool more = true) {
+        if (!replaying_) {
+            if (more) moves_.push_back({.kind = kind, .numbers = {}});
+            return more;
+        }
+        if (played_ + 1 >= moves_.size() || moves_[played_ + 1].kind != kind) return false;
+        ++played_;
+        drawn_ = 0;
+        return true;
+    }
+
+    const std::vector<Move>& Moves() const { return moves_; }
+
 private:
+    std::uint32_t Draw() {
+        if (!replaying_) return moves_.back().numbers.emplace_back(engine_());
+        const auto& numbers = moves_[played_].numbers;
+        return drawn_ < numbers.size() ? numbers[drawn_++] : engine_();
+    }
+
     std::mt19937 engine_;
+    std::vector<Move> moves_{{}};
+    bool replaying_ = false;
+    std::size_t played_ = 0, drawn_ = 0;
 };
 
 /// One table as it reads on the sheet. All that the drafter writes starts with "note".
@@ -80,15 +122,18 @@ public:
     Story(int seed, scene::Diagnostics& diagnostics) : dice_(seed), failedChecks_(diagnostics.errors) {
         Log("Seed " + to_string(seed));
     }
+    Story(std::vector<Dice::Move> moves, scene::Diagnostics& diagnostics)
+        : dice_(std::move(moves)), failedChecks_(diagnostics.errors) {}
 
     const std::string& Steps() const { return log_; }
+    const std::vector<Dice::Move>& Moves() const { return dice_.Moves(); }
 
     void Play() {
         ownValues_ = dice_.OneIn(2);
         if (ownValues_) Log("Balloons per instance show their own values");
         MakeAssembly();
         InsertBom();
-        for (int step = 0; step < kStepsPerStory && !Test::HasFailure(); ++step) {
+        for (int step = 0; !Failing() && dice_.Next(Dice::Kind::Step, step < kStepsPerStory); ++step) {
             TakeStep();
             if (changedSheet_) CheckSheet();
             EXPECT_THAT(std::exchange(failedChecks_, {}), IsEmpty());
@@ -135,7 +180,7 @@ private:
         }
         tree_[kBentHose].undeformed = kHose;
         products_[kBentHose].SetDeformabilityTarget(products_[kHose]);
-        for (int count = dice_.Between(0, 20); count > 0; --count) AddInstance();
+        for (int count = dice_.Between(0, 20); dice_.Next(Dice::Kind::Instance, count-- > 0);) AddInstance();
     }
 
     /// Nothing when the assembly that it picks has no instance of a product up to `lastProduct`.
@@ -319,6 +364,7 @@ private:
     }
 
     void InsertBom() {
+        dice_.Next(Dice::Kind::Style);
         AddStyle();
         const double position[2] = {10, 200};
         TevIDftGenBOM_var made;
@@ -759,7 +805,7 @@ private:
         EXPECT_EQ(found.usersRows, usersRows_);
         EXPECT_TRUE(std::ranges::includes(found.rowNotes, rowNotes_)) << "left: " << PrintToString(found.rowNotes);
         EXPECT_EQ(found.usersTitles, usersTitles_);
-        if (!Test::HasFailure()) return;
+        if (!Failing()) return;
         for (const auto& table : drawing_.Tables())
             ADD_FAILURE() << "A table shows " << PrintToString(table.Rows());
     }
@@ -852,15 +898,72 @@ private:
     std::set<int> takenOut_;  ///< The products whose lines the drafter took out since the last update.
 };
 
-class RandomEdits : public LibraryTest, public WithParamInterface<int> {};
+class RandomEdits : public LibraryTest, public WithParamInterface<int> {
+protected:
+    /// What the story of these moves fails with, when it fails; its steps go to `steps`.
+    std::string Failures(const std::vector<Dice::Move>& moves, std::string& steps) {
+        TestPartResultArray failures;
+        {
+            const ScopedFakeTestPartResultReporter reporter(
+                ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            shrinking = &failures;
+            Story story(moves, diagnostics);
+            EXPECT_NO_THROW(story.Play());
+            steps = story.Steps();
+            shrinking = nullptr;
+        }
+        TakeFailedChecks();
+        std::string text;
+        for (int i = 0; i < failures.size(); ++i)
+            text += failures.GetTestPartResult(i).message() + std::string("\n");
+        return text;
+    }
+
+    /// Leaves out runs of moves, halving their length down to single moves, while the story still fails.
+    std::string Shrink(std::vector<Dice::Move> moves, const std::string& wanted) {
+        std::string steps;
+        const auto isDroppable = [](const Dice::Move& move) {
+            return move.kind == Dice::Kind::Instance || move.kind == Dice::Kind::Step;
+        };
+        const auto fails = [&](const std::vector<Dice::Move>& fewer) {
+            const std::string failures = Failures(fewer, steps);
+            return !failures.empty() && (wanted == "1" || failures.find(wanted) != std::string::npos);
+        };
+        for (std::size_t length = moves.size() / 2; length > 0;) {
+            bool left = false;
+            for (std::size_t first = 0; first < moves.size();) {
+                auto fewer = moves;
+                const auto begin = fewer.begin() + static_cast<std::ptrdiff_t>(first);
+                const auto end =
+                    fewer.begin() + static_cast<std::ptrdiff_t>(std::min(first + length, moves.size()));
+                fewer.erase(std::remove_if(begin, end, isDroppable), end);
+                if (fewer.size() < moves.size() && fails(fewer)) {
+                    moves = std::move(fewer);
+                    left = true;
+                } else {
+                    first += length;
+                }
+            }
+            if (length > 1) {
+                length /= 2;
+            } else if (!left) {
+                break;
+            }
+        }
+        const std::string failures = Failures(moves, steps);
+        return failures + "Shrunk to:\n" + steps;
+    }
+};
 
 TEST_P(RandomEdits, AgreeWithTheModel) {
     const int firstSeed = FromEnvironment("VELLUMARK_TEST_SEED", 1) + GetParam();
+    const char* shrink = std::getenv("VELLUMARK_TEST_SHRINK");
     for (int played = 0; played < FromEnvironment("VELLUMARK_TEST_STORIES", kStoriesPerTest) && !HasFailure();
          ++played) {
         Story story(firstSeed + played * kTests, diagnostics);
         EXPECT_NO_THROW(story.Play());
         EXPECT_FALSE(HasFailure()) << story.Steps();
+        if (HasFailure() && shrink) ADD_FAILURE() << Shrink(story.Moves(), shrink);
     }
 }
 
