@@ -227,7 +227,9 @@ bool Bom::InsertBlankLine(int position) {
 
 void Bom::RemoveLine(int number) {
     Remove(static_cast<int>(std::ranges::find(lines, number, &Line::number) - lines.begin()));
-    if (options.deleted != Deleted::Hide) lastNumber_ = HighestNumber();
+    // The tables' range loses one number, not down to the highest line: a number that a line of a removed
+    // product left unused below it while deleted products were hidden stays used up.
+    if (options.deleted != Deleted::Hide) --lastNumber_;
 }
 
 Line& Bom::NewLine(std::vector<Line>::iterator position, Line line) {
