@@ -39,8 +39,10 @@ HRESULT LineBuild::Run(BuildMode mode) {
         MatchLine(line);
     }
     TakeOutGoneLines(lines);
-    // The product of a line that could not be read would get a second one. The next build adds what is new.
-    return allRead ? AppendNewLines() : S_OK;
+    // The product of a line that could not be read would get a second one, and so would the part that replaced
+    // its own: the new line would share the trackers of its instances, and the next build would take the old
+    // line, which holds the item number, for that of a part that is gone. The next build adds what is new.
+    return allRead && !passedOver_ ? AppendNewLines() : S_OK;
 }
 
 HRESULT LineBuild::RemoveAllLines() {
@@ -146,13 +148,13 @@ void LineBuild::CatchUpItemNumber(const TevIReportLine_var& line) {
 void LineBuild::MatchLine(const TevIReportLine_var& line) {
     const CheckWatch reading;
     const TevBaseUnknown_var product = ProductOf(line);
-    if (!reading.AllHeld()) return;
+    if (!reading.AllHeld()) return PassOver();
     if (Entry* own = scan_.FindReference(product); own && !own->hasLine) return Fill(line, *own);
 
     TevIReportLine_var tracking = line;
     TevListValTevBaseUnknown_var instances;
     TevEReportBuild::RetrieveListOfInstancesFromReportLine(tracking, instances);
-    if (!reading.AllHeld()) return;
+    if (!reading.AllHeld()) return PassOver();
     Entry* successor = scan_.FindReferenceByOccurrences(instances);
     if (successor && !successor->hasLine) {
         if (!productsWithLines_.contains(successor->reference)) {

@@ -45,6 +45,10 @@ private:
     void Fill(const TevIReportLine_var& line, Entry& entry);
 
     void Note(HRESULT result) { complete_ = complete_ && SUCCEEDED(result); }
+    void PassOver() {
+        passedOver_ = true;
+        Note(E_UNEXPECTED);
+    }
 
     TevIReport_var report_;
     TevProductScan& scan_;
@@ -59,5 +63,6 @@ private:
     std::vector<int> removedItems_;  ///< Those of them taken out, for the tables.
     int removedBefore_ = 0;          ///< Lines to go so far whose removal shifts the numbers of those after them.
     bool numbersAreSure_ = true;     ///< No line was passed over or left on a number that another may now have.
+    bool passedOver_ = false;        ///< A line could not be matched: it may stand for any new reference.
     bool complete_ = true;
 };
