@@ -269,8 +269,10 @@ private:
     /// Read once, at the first balloon of no line.
     bool ReadItems() {
         if (numbering_) return true;
-        const auto type = LabelTypeOf(bom_);
-        const int count = TevIReport_var(bom_)->GetNumberOfItems();
+        const TevIReport_var report = bom_;
+        if (!CheckHandle(report)) return false;
+        const auto type = LabelTypeOf(report);
+        const int count = report->GetNumberOfItems();
         if (!type || !Check(count >= 0)) return false;
         numbering_ = Items{*type, count};
         return true;
