@@ -260,6 +260,28 @@ TEST_F(Updating, ABalloonOfALineThatTheDrafterTakesOutShowsThatItIsLost) {
     }
 }
 
+// Where deformed components are items of their own, a bent copy of a bolt is no bolt. An excluded bolt keeps the
+// bolts' number; the bent one that takes its place is on no line, as a forced build shows.
+TEST_F(Updating, ABalloonOnAnExcludedPartReplacedByADeformedCopyLeavesTheDrawingOutOfDate) {
+    const Product bent = Part("Bent").SetDeformabilityTarget(bolt);
+    for (const char* type : {"AllLevels", "TopLevel"}) {
+        DrawWithBalloons({{"Type", type}, {"DeformedComponentsVisibility", "Yes"}}, false, false);
+        const Instance excluded = root.Instances("Bolt")[0].Exclude();
+        EXPECT_TRUE(drawing.Update());
+        ASSERT_THAT(Texts(), ElementsAre("1", "2", "3")) << type;
+        const auto rows = drawing.Tables().at(0).Rows();
+
+        excluded.Replace(bent);
+        EXPECT_FALSE(drawing.IsUpToDate()) << type << ": the bent bolt shows the bolts' number";
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bent=?", "Cover=3")) << type;
+        EXPECT_TRUE(drawing.IsUpToDate()) << type;
+        Update();
+        EXPECT_EQ(drawing.Tables().at(0).Rows(), rows) << type;
+        EXPECT_THAT(Balloons(), ElementsAre("Housing=1", "Bent=?", "Cover=3")) << type << ", built by hand";
+    }
+}
+
 // The bolts are still in the gearbox, and the next build lists them again, after the cover.
 TEST_F(Updating, ABalloonOfALineThatTheDrafterTakesOutShowsItsNumberAgainOnceABuildListsItsPart) {
     for (const bool byHand : {false, true}) {

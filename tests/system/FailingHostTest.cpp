@@ -1,10 +1,13 @@
 // The host refuses the first of its calls that can fail, then the second, and so on, each time in a fresh scene.
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "TevDftReportServices.h"
 #include "TevIBalloonsRep.h"
 #include "TevIDftDesignTableFactory.h"
+#include "TevINumbering.h"
+#include "TevIReportLine.h"
 #include "TevIReports.h"
 #include "drafting/TevGenBOM.h"
 #include "scene/DesignTables.h"
@@ -330,17 +333,21 @@ struct DesignTable {
     bool noted = false;
 };
 
-/// A housing, two bolts and a cover, each with a balloon of its own instance, and a list of all levels.
+/// A housing, two bolts and a cover, each with a balloon of its own instance, and a list of all levels. A phantom
+/// beside them gets a balloon too.
 struct BalloonedGearbox {
-    explicit BalloonedGearbox(const char* deleted) {
-        drawing.AddStyle(scene::BomStyle{.columns = {{"ItemNumber", "No"}, {"V_Name", "Name"}}}.With(
-            "DeletedProducts", deleted));
+    explicit BalloonedGearbox(const char* deleted, const scene::Product& phantom = scene::Product(nullptr)) {
+        if (phantom.Reference()) assembly.Add(phantom);
+        drawing.AddStyle(scene::BomStyle{.columns = {{"ItemNumber", "No"}, {"V_Name", "Name"}}}
+                             .With("DeletedProducts", deleted)
+                             .With("PhantomProducts", "No"));
         const double position[2] = {};
         factory->CreateBOM(position, assembly.Reference(), bom);
         double x = 0;
         for (const auto& leaf : assembly.Leaves()) view.Show(leaf, {{scene::ViewPoint{x += 30, 0}}});
         TevListValTevBaseUnknown_var made;
-        TevIDftPublicGenBalloonsFactory_var(view.Object())->GenerateBalloons(bom, 0, 1, false, false, false, made);
+        TevIDftPublicGenBalloonsFactory_var(view.Object())
+            ->GenerateBalloons(bom, 0, 1, static_cast<bool>(phantom.Reference()), false, false, made);
     }
 
     std::vector<std::string> Texts() const {
@@ -376,6 +383,70 @@ struct AskingWithBalloons : BalloonedGearbox {
     }
 
     bool upToDate = true;
+};
+
+/// The air, a phantom, shows the label after the last item; a blank line that the drafter inserts makes that label
+/// the cover's number.
+struct AskingWithAPhantomsBalloon : BalloonedGearbox {
+    AskingWithAPhantomsBalloon() : BalloonedGearbox("Remove", Part("Air").SetPhantom()) {
+        drawing.Update();
+        const TevIReport_var report = bom;
+        report->AddBlankLine(1);
+        report->UpdateItemNumbers(1, 1, 0);
+    }
+
+    HRESULT Run() {
+        upToDate = drawing.IsUpToDate();
+        return S_OK;
+    }
+
+    void Check(const Outcome&) const {
+        EXPECT_NE(upToDate, true) << "the air's balloon shows the cover's 4";
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_THAT(Texts(), ElementsAre("2", "3", "3", "4", "6"));
+        EXPECT_TRUE(drawing.IsUpToDate());
+    }
+
+    /// Nothing where the question raised an error.
+    std::optional<bool> upToDate;
+};
+
+/// A balloon placed by hand on an excluded bolt shows the bolts' 2; a washer takes that bolt's place.
+struct AskingWithABalloonByHand {
+    AskingWithABalloonByHand() {
+        drawing.AddStyle(scene::BomStyle{.columns = {{"ItemNumber", "No"}, {"V_Name", "Name"}}});
+        const double position[2] = {};
+        TevIDftBOMCreationFactory_var(drawing.Object())->CreateBOM(position, assembly.Reference(), bom);
+        const scene::Instance excluded = assembly.Instances("Bolt")[0].Exclude();
+        drawing.Update();
+        TevINumbering_var numbering;
+        TevIReportLine_var bolts;
+        TevIKveParm_var number;
+        TevIReport_var(bom)->GetNumbering(numbering);
+        numbering->GetReportLine(2, bolts);
+        bolts->GetItemNumberParm(number);
+        balloon.Link(number);
+        excluded.Replace(Part("Washer"));
+    }
+
+    HRESULT Run() {
+        upToDate = drawing.IsUpToDate();
+        return S_OK;
+    }
+
+    void Check(const Outcome&) const {
+        EXPECT_NE(upToDate, true) << "the washer shows the bolts' 2";
+        EXPECT_TRUE(drawing.Update());
+        EXPECT_EQ(balloon.Text(), "?");
+        EXPECT_TRUE(drawing.IsUpToDate());
+    }
+
+    scene::Product assembly = Assembly("Gearbox", {{Part("Housing"), 1}, {Part("Bolt"), 2}, {Part("Cover"), 1}});
+    scene::Drawing drawing;
+    scene::View view = drawing.Sheets().front().AddView("Front");
+    TevIDftGenBOM_var bom;
+    scene::Balloon balloon = view.AddBalloon(assembly.Occurrence({assembly.Instances("Bolt")[0]}));
+    std::optional<bool> upToDate;
 };
 
 /// The bolts are excluded and struck through; the drafter takes their line out and renumbers the cover.
@@ -484,6 +555,8 @@ TEST_P(FailingHost, BringingABalloonInLineWithTheLineThatItsInstanceMovedToThrou
 }
 
 TEST_P(FailingHost, AskingWhetherBalloonsAreUpToDate) { RefuseEachCall<AskingWithBalloons>(); }
+TEST_P(FailingHost, AskingWhetherAPhantomsBalloonIsUpToDate) { RefuseEachCall<AskingWithAPhantomsBalloon>(); }
+TEST_P(FailingHost, AskingWhetherABalloonPlacedByHandIsUpToDate) { RefuseEachCall<AskingWithABalloonByHand>(); }
 TEST_P(FailingHost, TakingOutAStruckLineWithBalloons) { RefuseEachCall<TakingOutALine>(); }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailingHost, Range(0, kShares));

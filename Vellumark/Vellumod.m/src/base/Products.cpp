@@ -17,10 +17,11 @@ TevIPrdObject_var UndeformedOf(const TevIPrdDeformabilityTarget_var& product) {
     return target ? target->TryGetComponent() : nullptr;
 }
 
-bool IsListedFor(const TevBaseUnknown_var& listed, const TevListValTevIPrdObject_var& products) {
-    return listed && std::ranges::any_of(products, [&listed](const TevIPrdObject_var& product) {
+bool IsListedFor(const TevBaseUnknown_var& listed, const TevListValTevIPrdObject_var& products,
+                 bool deformedShown) {
+    return listed && std::ranges::any_of(products, [&](const TevIPrdObject_var& product) {
                const TevIPrdObject_var reference = ReferenceOf(product);
-               return reference && (reference == listed || UndeformedOf(reference) == listed);
+               return reference && (reference == listed || (!deformedShown && UndeformedOf(reference) == listed));
            });
 }
 

@@ -12,8 +12,10 @@ TevIPrdObject_var ReferenceOf(const TevIPrdObject_var& product);
 TevIPrdObject_var UndeformedOf(const TevIPrdDeformabilityTarget_var& product);
 
 /// Whether `listed`, the product of a line, is what a balloon on one of `products` stands for: its reference, or
-/// the part that the reference is a deformed copy of.
-bool IsListedFor(const TevBaseUnknown_var& listed, const TevListValTevIPrdObject_var& products);
+/// the part that the reference is a deformed copy of, unless `deformedShown`: deformed components that are items of
+/// their own stand for themselves alone.
+bool IsListedFor(const TevBaseUnknown_var& listed, const TevListValTevIPrdObject_var& products,
+                 bool deformedShown = false);
 
 /// The occurrence of a reference taken as a root; null on failure.
 HRESULT GetRootOccurrence(const TevIPLMNavReference_var& reference, TevIPLMNavOccurrence_var& occurrence);

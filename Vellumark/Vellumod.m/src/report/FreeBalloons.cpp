@@ -21,9 +21,21 @@ TevISpecObject_var GetPositioningElement(const TevIDrwAssociativePosition_var& p
     return element;
 }
 
+/// Whether the object is of the late type, and then answers `Interface`: else a cast that the host refuses would
+/// read as a balloon attached to nothing.
+template <class Interface>
+TevHandle<Interface> AsKindOf(const TevISpecObject_var& object, const char* type) {
+    if (!object || !object->GetImpl()->IsAKindOf(type)) return nullptr;
+    TevHandle<Interface> cast = object;
+    CheckHandle(cast);
+    return cast;
+}
+
 /// The link to the product that a component of a balloon is attached to; else null.
-TevIDftLinkableObject_var AttachedLinkOf(const TevIDrwAssociativePosition_var& position) {
-    const TevIDrwConnector_var connector = position ? GetPositioningElement(position) : nullptr;
+TevIDftLinkableObject_var AttachedLinkOf(const TevISpecObject_var& component) {
+    const auto position = AsKindOf<TevIDrwAssociativePosition>(component, "DrwAssociativePosition");
+    const auto connector =
+        position ? AsKindOf<TevIDrwConnector>(GetPositioningElement(position), "DrwConnector") : nullptr;
     const TevIDftLinkableObject_var link = connector ? connector->GetLink() : nullptr;
     return link && CheckHandle(link->GetLinkedProduct(0)) ? link : nullptr;
 }

@@ -248,6 +248,7 @@ private:
             ReportSettings settings;
             if (!CheckHandle(report) || !Check(SUCCEEDED(settings.Read(report)))) return std::nullopt;
             items_.emplace(report, settings);
+            deformedShown_ = settings.deformedShown;
         }
         BalloonItem item;
         if (items_->Find(instance, item) != S_OK) return std::nullopt;
@@ -268,8 +269,10 @@ private:
     /// Read once, at the first balloon of no line.
     bool ReadItems() {
         if (numbering_) return true;
-        const auto type = LabelTypeOf(bom_);
-        const int count = TevIReport_var(bom_)->GetNumberOfItems();
+        const TevIReport_var report = bom_;
+        if (!CheckHandle(report)) return false;
+        const auto type = LabelTypeOf(report);
+        const int count = report->GetNumberOfItems();
         if (!type || !Check(count >= 0)) return false;
         numbering_ = Items{*type, count};
         return true;
@@ -284,7 +287,7 @@ private:
     /// Whether the line lists what a balloon on the instance stands for. A blank line keeps its balloons.
     bool StandsFor(const TevIDftLinkableObject_var& instance, const Listing& line) const {
         if (!line.isTheReports || !line.product) return line.isTheReports;
-        return IsListedFor(line.product, ProductsBehindBalloon(instance, allLevels_));
+        return IsListedFor(line.product, ProductsBehindBalloon(instance, allLevels_), deformedShown_);
     }
 
     struct Items {
@@ -294,6 +297,7 @@ private:
 
     TevIDftBOM_var bom_;
     bool allLevels_ = true;
+    bool deformedShown_ = false;                                ///< Read with the finder's settings.
     std::optional<ItemFinder> items_;                           ///< Made at the first balloon.
     std::unordered_map<TevBaseUnknown_var, Listing> listings_;  ///< By line.
     std::optional<Items> numbering_;                            ///< Read at the first balloon of no line.
