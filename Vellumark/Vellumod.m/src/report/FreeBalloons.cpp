@@ -1,6 +1,7 @@
 // Lets the balloons placed by hand follow their instance from one line to another.
 #include "report/FreeBalloons.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "TevEReportBuild.h"
@@ -149,27 +150,18 @@ FreeBalloons::Outcome FreeBalloons::OutcomeFor(const TevIDftBalloon_var& balloon
     const TevListValTevIKveParm_var shown = LinkedParameters(text);
     if (shown.Size() != 1) return {};
 
-    // A value that no report line holds, such as a design table's, is none of a bill of material's to follow.
-    // The late type tells, where a cast that the host refuses would read as another owner.
-    const TevISpecObject_var owner = TevKve_GetFather(shown[1]);
-    if (!owner || !owner->GetImpl()->IsAKindOf("ReportLine")) return {};
-    const TevIReportLine_var formerLine = owner;
-    TEV_REQUIRE_HANDLE(formerLine, Outcome{});
-    // Another report's balloon stays its own, also once its line was taken out of that report. A line that no
-    // longer tells its report is this one's when this build took it out, and can be only when there is no other.
-    const TevISpecObject_var itsReport = ReportOf(formerLine);
-    const bool isOwn = itsReport ? itsReport == report_ : isSoleReport_ || heldBefore_.contains(formerLine);
-    if (!isOwn) return {};
+    const auto formerLine = LineShownBy(shown[1]);
+    if (!formerLine || !formerLine->line) return {};
 
     // The value that a line kept from a column that went is nobody's to bring up to date, and may be that of the
     // product that the line listed before. The link stays, so that the balloon shows the value once it is back.
     const TevUnicodeString property = shown[1]->GetParmName();
-    const auto kept = LinesKeep(report_, property);
+    const auto kept = Keep(property);
     if (!kept) return {};
     if (!*kept) return {Outcome::Kind::Lost, nullptr, nullptr};
 
     // The number of a line that was taken out is another item's by now, or soon.
-    bool isLost = !FatherOf(owner);
+    bool isLost = formerLine->isTakenOut;
     for (const auto& attached : AttachedInstances(feature, report_)) {
         // Until the next build brings the trackers in line, a line may still track an instance whose part gave
         // way to another: the build will not.
@@ -179,25 +171,68 @@ FreeBalloons::Outcome FreeBalloons::OutcomeFor(const TevIDftBalloon_var& balloon
         // Untracked, as a part inside an assembly that a first-level list tracks, the balloon stays within its line
         // only while that line lists what it stands for: one whose part gave way to a product that no line lists
         // would show the values of the parts that stayed.
-        if (!line && !StandsFor(attached, formerLine)) {
+        if (!line && !StandsFor(attached, formerLine->line)) {
             isLost = true;
             continue;
         }
 
-        const TevIKveParm_var parameter = FindParameterOf(line ? line : formerLine, property);
+        const TevIKveParm_var parameter = ValueOf(line ? line : formerLine->line, property);
         if (!parameter) continue;
         return {Outcome::Kind::Shows, parameter, shown[1]};
     }
     return {isLost ? Outcome::Kind::Lost : Outcome::Kind::Untouched, nullptr, nullptr};
 }
 
+/// Null after a failed check.
+std::optional<FreeBalloons::Shown> FreeBalloons::LineShownBy(const TevIKveParm_var& value) {
+    if (const auto found = shownByValue_.find(value); found != shownByValue_.end()) return found->second;
+    Shown shown;
+    // A value that no report line holds, such as a design table's, is none of a bill of material's to follow.
+    // The late type tells, where a cast that the host refuses would read as another owner.
+    const TevISpecObject_var owner = TevKve_GetFather(value);
+    if (owner && owner->GetImpl()->IsAKindOf("ReportLine")) {
+        const TevIReportLine_var line = owner;
+        TEV_REQUIRE_HANDLE(line, std::nullopt);
+        // Another report's balloon stays its own, also once its line was taken out of that report. A line that no
+        // longer tells its report is this one's when this build took it out, and can be only when there is no
+        // other.
+        const TevISpecObject_var itsReport = ReportOf(line);
+        const bool isOwn = itsReport ? itsReport == report_ : isSoleReport_ || heldBefore_.contains(line);
+        if (isOwn) shown = {line, !FatherOf(owner)};
+    }
+    return shownByValue_.emplace(value, shown).first->second;
+}
+
+std::optional<bool> FreeBalloons::Keep(const TevUnicodeString& property) {
+    const auto found = std::ranges::find(kept_, property, &decltype(kept_)::value_type::first);
+    if (found != kept_.end()) return found->second;
+    const auto kept = LinesKeep(report_, property);
+    if (kept) kept_.emplace_back(property, kept);
+    return kept;
+}
+
 /// A blank line keeps its balloons, as it keeps those that the balloons' pass made.
-bool FreeBalloons::StandsFor(const Attached& attached, const TevIReportLine_var& line) const {
-    const TevBaseUnknown_var listed = ProductOf(line);
+bool FreeBalloons::StandsFor(const Attached& attached, const TevIReportLine_var& line) {
+    const TevBaseUnknown_var& listed = ProductListedBy(line);
     if (!listed) return true;
     // A 3D annotation's instance is already the one at the level that the report lists.
     if (attached.link) return IsListedFor(listed, ProductsBehindBalloon(attached.link, allLevels_));
     TevListValTevIPrdObject_var products;
     products.Append(attached.instance);
     return IsListedFor(listed, products);
+}
+
+const TevBaseUnknown_var& FreeBalloons::ProductListedBy(const TevIReportLine_var& line) {
+    const auto [found, isNew] = productsByLine_.try_emplace(line);
+    if (isNew) found->second = ProductOf(line);
+    return found->second;
+}
+
+TevIKveParm_var FreeBalloons::ValueOf(const TevIReportLine_var& line, const TevUnicodeString& property) {
+    auto& values = valuesByLine_[line];
+    const auto found = std::ranges::find(values, property, &std::pair<TevUnicodeString, TevIKveParm_var>::first);
+    if (found != values.end()) return found->second;
+    TevIKveParm_var value = FindParameterOf(line, property);
+    if (value) values.emplace_back(property, value);
+    return value;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/TrackerIndex.h"
 #include "drafting/TevLinks.h"
@@ -42,16 +45,33 @@ private:
         TevIKveParm_var former;     ///< What it links now.
     };
 
+    /// The line whose value a balloon links, when it is one of the report's.
+    struct Shown {
+        TevIReportLine_var line;  ///< Null for a value of another owner, or of another report's line.
+        bool isTakenOut = false;  ///< Of its report.
+    };
+
     /// The balloons that may show the report's lines; none once no document holds it.
     TevListValTevBaseUnknown_var Survey(const TevISpecObject_var& report);
     HRESULT Relink(const TevIDftBalloon_var& balloon);
     bool ShowsItsLine(const TevIDftBalloon_var& balloon);
     Outcome OutcomeFor(const TevIDftBalloon_var& balloon);
-    bool StandsFor(const Attached& attached, const TevIReportLine_var& line) const;
+    std::optional<Shown> LineShownBy(const TevIKveParm_var& value);
+    std::optional<bool> Keep(const TevUnicodeString& property);
+    bool StandsFor(const Attached& attached, const TevIReportLine_var& line);
+    const TevBaseUnknown_var& ProductListedBy(const TevIReportLine_var& line);
+    TevIKveParm_var ValueOf(const TevIReportLine_var& line, const TevUnicodeString& property);
 
     TevIReport_var report_;
     TrackerIndex trackers_;
     Lines heldBefore_;
     bool isSoleReport_ = true;  ///< Of its drawing.
     bool allLevels_ = true;
+
+    // Many balloons show one line: what the pass reads of a line, or of a value, it reads once. The pass changes
+    // only what the balloons link, none of these.
+    std::unordered_map<TevBaseUnknown_var, Shown> shownByValue_;
+    std::unordered_map<TevBaseUnknown_var, TevBaseUnknown_var> productsByLine_;
+    std::unordered_map<TevBaseUnknown_var, std::vector<std::pair<TevUnicodeString, TevIKveParm_var>>> valuesByLine_;
+    std::vector<std::pair<TevUnicodeString, std::optional<bool>>> kept_;  ///< By property.
 };
