@@ -294,15 +294,23 @@ void Bom::Follow(Balloon& balloon, const Tree& tree, const std::string& shown) c
     Follow(balloon);
     if (balloon.placedByHand || balloon.gone || balloon.line != former || !former) return;
     if (Tracking(balloon.occurrence).first) return;
+    Relinked(balloon, tree, shown);
+}
 
+void Bom::Relinked(Balloon& balloon, const Tree& tree, const std::string& shown) const {
+    if (balloon.placedByHand || balloon.gone || !balloon.line) return;
+    const int former = *balloon.line;
     const std::set<int> products = ProductsAlong(tree, balloon.occurrence);
     std::vector<const Line*> showing;
     for (const Line& line : lines) {
         if (products.contains(line.product) && Shown(line, balloon, {}, tree) == shown) showing.push_back(&line);
     }
-    const Line* itsLine = WithId(*former);
-    if (showing.empty() || (itsLine && Shown(*itsLine, balloon, {}, tree) == shown)) return;
-    balloon.line = showing.size() == 1 ? std::optional(showing.front()->id) : std::nullopt;
+    // Its own line showing the same text does not tell that it stayed.
+    const Line* itsLine = WithId(former);
+    const bool mayStay = itsLine && Shown(*itsLine, balloon, {}, tree) == shown;
+    if (mayStay) std::erase(showing, itsLine);
+    if (showing.empty()) return;
+    balloon.line = showing.size() == 1 && !mayStay ? std::optional(showing.front()->id) : std::nullopt;
     if (balloon.line) balloon.product = showing.front()->product;
 }
 

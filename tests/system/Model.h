@@ -132,8 +132,12 @@ public:
     /// A balloon follows the line that now tracks its instance; one that no line tracks keeps its line.
     void Follow(Balloon& balloon) const;
     /// After an update, a generated balloon that no line tracks may have gone to a line of its product, which the
-    /// text that it shows tells; where several lines show that text, its line is no longer known.
+    /// text that it shows tells; where several lines show that text, its own among them, its line is no longer
+    /// known.
     void Follow(Balloon& balloon, const Tree& tree, const std::string& shown) const;
+    /// A set updated while its bill of material waits for a build relinks a generated balloon to the line that
+    /// lists its product now, which the text that it shows tells, whichever line tracks its instance.
+    void Relinked(Balloon& balloon, const Tree& tree, const std::string& shown) const;
     /// What a balloon may show after an update. Empty when nothing tells: it never had a line, and none tracks
     /// its instance now.
     std::set<std::string> MayShow(const Balloon& balloon, const Tree& tree) const;

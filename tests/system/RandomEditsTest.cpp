@@ -659,6 +659,13 @@ private:
             S_OK);
 
         std::erase_if(balloons_, [](const PlacedBalloon& placed) { return placed.balloon.IsDeleted(); });
+        // A reused set is updated first, before the build that the drawing waits for.
+        if (reuse && !updateFirst) {
+            for (PlacedBalloon& placed : balloons_) {
+                model_.Relinked(placed.shown, tree_, placed.balloon.Text());
+                if (placed.asGenerated) model_.Relinked(*placed.asGenerated, tree_, placed.balloon.Text());
+            }
+        }
         const std::string& id = columns[column - 1].id;
         // A reused set is the view's latest, whatever it was made for; from its next update on, its balloons
         // show what it shows, as its own kind of balloons.

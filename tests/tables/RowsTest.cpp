@@ -101,6 +101,24 @@ TEST_P(Tables, KeptNumbersLeaveGapsThatALaterOptionMayFill) {
     EXPECT_EQ(Sheet(), "2C 3D / 4H / ");
 }
 
+// Once the drafter has taken out every line, only the number of the hidden part A is left in the range. A blank
+// line on that number moves it on, as it would move on an item there, and the next build lists the parts after.
+TEST_P(Tables, ABlankLineOnTheNumberOfAHiddenProductMovesThatNumberOn) {
+    bom.Rep()->SetDeletedProductsOption(kRemoveKeepingNumbers);
+    RemoveParts("A");
+    bom.Rep()->SetDeletedProductsOption(kRemove);
+    for (int item = 6; item >= 2; --item) RemoveLine(item);
+    EXPECT_EQ(Sheet(), "");
+    EXPECT_THAT(Range(), Pair(1, 1));
+
+    InsertBlankLine(1);
+    EXPECT_EQ(Sheet(), "1-");
+    EXPECT_THAT(Range(), Pair(1, 2));
+    bom.Rep()->SetDeletedProductsOption(kRemoveKeepingNumbers);
+    AddParts("G");
+    EXPECT_EQ(Sheet(), "1- 3B 4C 5D 6E 7F 8G");
+}
+
 TEST_P(Tables, AClosedTableTakesNoNewItemAndItsReportStaysOutOfDate) {
     bom.Rep()->SetDeletedProductsOption(kRemoveKeepingNumbers);
     bom.Rep()->SetRepresentationType(1);

@@ -231,7 +231,9 @@ HRESULT TableChain::Append(int item, RowPlace& added) {
 }
 
 HRESULT TableChain::Insert(int item) {
-    const bool displaces = static_cast<bool>(Find(item));
+    // An item inserted on a number that a gap holds moves the gap on, as the report moves its lines on: the range
+    // grows by one, so that the numbers that hidden products used up stay used up.
+    const bool displaces = static_cast<bool>(Find(item)) || (IsItem(item) && item <= rangeEnd_);
     RowPlace added;
     TEV_RETURN_IF_FAILED(Add(item, added));
     if (!displaces) return S_OK;
