@@ -96,6 +96,9 @@ struct Balloon {
     bool columnLeft = false;       ///< Its column left the bill of material at some update.
     std::optional<int> line = {};  ///< Its id; none when no line tracked the instance yet.
     int product = -1;              ///< That of its line when it followed it.
+    /// Of a generated one, the products along its occurrence at that time: what a line of a bill of material not
+    /// yet updated may have listed for it.
+    std::set<int> generatedOn = {};
 };
 
 /// The lines of a bill of material, and how their numbers fare.

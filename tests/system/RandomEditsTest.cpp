@@ -672,10 +672,12 @@ private:
         const SetKind set = reuse ? LatestSet() : SetKind{id, perProduct, phantoms};
         const bool asAsked = set.column == id && set.perProduct == perProduct;
         const auto modelOf = [&](const scene::Balloon& balloon, const SetKind& kind) {
-            model::Balloon shown{.occurrence = occurrences.at(AnchorOf(balloon)),
+            const Occurrence& occurrence = occurrences.at(AnchorOf(balloon));
+            model::Balloon shown{.occurrence = occurrence,
                                  .column = kind.column,
                                  .ownValue = ownValues_ && !kind.perProduct && kind.column != "ItemNumber",
-                                 .forPhantoms = phantoms || set.phantoms};
+                                 .forPhantoms = phantoms || set.phantoms,
+                                 .generatedOn = model::ProductsAlong(tree_, occurrence)};
             if (!Touched(shown.occurrence)) model_.Follow(shown);
             return shown;
         };
@@ -756,12 +758,14 @@ private:
     /// A balloon that never had a line, as one of a phantom, shows no number of another product. Its own line
     /// that lost its product keeps its number, and no other product's; one placed by hand stays within its line
     /// whatever that line lists by now. A set updated on edited products relinks its balloons to their products'
-    /// lines unseen, so a line that lost one of the balloon's products is its own too.
+    /// lines unseen, so a line that lost one of the balloon's products is its own too; so is one that lost what
+    /// its occurrence held when it was generated, before an update, from that line.
     void CheckNoOthersNumber(const model::Balloon& shown, const std::string& text) const {
         if (shown.column != "ItemNumber") return;
         const std::set<int> products = model::ProductsAlong(tree_, shown.occurrence);
         const auto isOthers = [&](const Line& line) {
-            const bool lostOwn = line.product < 0 && products.contains(line.lostProduct);
+            const bool lostOwn = line.product < 0 && (products.contains(line.lostProduct) ||
+                                                      shown.generatedOn.contains(line.lostProduct));
             const bool own = lostOwn || (shown.line == line.id && (line.product < 0 || shown.placedByHand));
             return !own && !products.contains(line.product) && text == model_.Label(line.number);
         };
