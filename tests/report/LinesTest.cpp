@@ -400,6 +400,25 @@ TEST_F(BillOfMaterial, AFreeBalloonOnAPartReplacedByAKitOfThatPartLeavesTheDrawi
     EXPECT_TRUE(drawing.IsUpToDate());
 }
 
+// The seal's line tracks the seal in the kit: only the build's trackers tell that the seal now stands where the
+// kit stood.
+TEST_F(BillOfMaterial, AFreeBalloonOnAKitThatGivesWayToItsPartLeavesTheDrawingOutOfDateTillItShowsThePart) {
+    const Bom bom = InsertGearbox({{"DeletedProducts", "Remove"}});
+    const scene::Product seal = Part("Seal");
+    const auto balloon = AddBalloon(drawing, bom, gearbox.Leaves().front(), {"ItemNumber"});
+    const scene::Instance kit = gearbox.Instances("Housing")[0].Replace(Assembly("Kit", {{seal, 1}}));
+    Update(bom);
+    ASSERT_THAT(ItemRows(bom), ElementsAre("1|Bolt M6|4", "2|Cover|1", "3|Seal|1"));
+    ASSERT_EQ(balloon.Text(), "?");
+
+    kit.Replace(seal);
+    EXPECT_FALSE(drawing.IsUpToDate()) << "the seal's balloon shows that it is lost";
+    EXPECT_TRUE(drawing.Update());
+    EXPECT_THAT(ItemRows(bom), ElementsAre("1|Bolt M6|4", "2|Cover|1", "3|Seal|1"));
+    EXPECT_EQ(balloon.Text(), "3");
+    EXPECT_TRUE(drawing.IsUpToDate());
+}
+
 // An excluded bolt is on no line: a balloon placed on it keeps the bolts' number only while it stands on a bolt.
 TEST_F(BillOfMaterial, AFreeBalloonOnAnExcludedPartThatIsReplacedLeavesTheDrawingOutOfDate) {
     for (const bool firstLevel : {false, true}) {

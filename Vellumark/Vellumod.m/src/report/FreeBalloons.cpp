@@ -167,6 +167,7 @@ FreeBalloons::Outcome FreeBalloons::OutcomeFor(const TevIDftBalloon_var& balloon
         // way to another: the build will not.
         TevIReportLine_var line = trackers_.Find(attached.instance).line;
         if (line && !StandsFor(attached, line)) line = nullptr;
+        if (!line) line = LineTrackingNext(attached.instance);
         if (!line && isLost) continue;
         // Untracked, as a part inside an assembly that a first-level list tracks, the balloon stays within its line
         // only while that line lists what it stands for: one whose part gave way to a product that no line lists
@@ -181,6 +182,27 @@ FreeBalloons::Outcome FreeBalloons::OutcomeFor(const TevIDftBalloon_var& balloon
         return {Outcome::Kind::Shows, parameter, shown[1]};
     }
     return {isLost ? Outcome::Kind::Lost : Outcome::Kind::Untouched, nullptr, nullptr};
+}
+
+/// An instance whose part changed is tracked by the line of its new part only once the next build has seen it.
+TevIReportLine_var FreeBalloons::LineTrackingNext(const TevBaseUnknown_var& instance) {
+    if (!scanNext_) return nullptr;
+    if (!nextLines_) {
+        std::unordered_map<TevBaseUnknown_var, TevIReportLine_var> lineByProduct;
+        for (const auto& line : Each<TevIReportLine>(report_->GetListReportLines())) {
+            if (const TevBaseUnknown_var& product = ProductListedBy(line)) lineByProduct.emplace(product, line);
+        }
+        nextLines_.emplace();
+        scanNext_([&](TevProductScan& scan) {
+            for (const auto& entry : scan.Entries()) {
+                const auto listing = lineByProduct.find(entry.reference);
+                if (listing == lineByProduct.end()) continue;
+                for (const auto& link : entry.links) nextLines_->emplace(InstanceOfLink(link), listing->second);
+            }
+        });
+    }
+    const auto found = nextLines_->find(instance);
+    return found == nextLines_->end() ? nullptr : found->second;
 }
 
 /// Null after a failed check.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -8,6 +9,7 @@
 #include "base/TrackerIndex.h"
 #include "drafting/TevLinks.h"
 #include "drafting/TevText.h"
+#include "report/TevProductScan.h"
 
 /// One pass over the balloons that the user has placed by hand, or that show 3D annotations, and that are linked
 /// to a value of a report's line.
@@ -19,6 +21,15 @@ public:
     /// its own, though nothing else tells.
     FreeBalloons(TevIReport_var report, Lines heldBefore)
         : report_(std::move(report)), trackers_(report_), heldBefore_(std::move(heldBefore)) {}
+
+    using ReadScan = std::function<void(TevProductScan&)>;
+    using Scan = std::function<void(const ReadScan&)>;
+
+    /// For the question: `scanNext` scans the product as the next build will, which tracks the instances by it,
+    /// while the trackers still tell what the last build saw.
+    FreeBalloons(TevIReport_var report, Scan scanNext) : FreeBalloons(std::move(report), Lines{}) {
+        scanNext_ = std::move(scanNext);
+    }
 
     static Lines LinesOf(const TevIReport_var& report);
 
@@ -59,6 +70,7 @@ private:
     std::optional<Shown> LineShownBy(const TevIKveParm_var& value);
     std::optional<bool> Keep(const TevUnicodeString& property);
     bool StandsFor(const Attached& attached, const TevIReportLine_var& line);
+    TevIReportLine_var LineTrackingNext(const TevBaseUnknown_var& instance);
     const TevBaseUnknown_var& ProductListedBy(const TevIReportLine_var& line);
     TevIKveParm_var ValueOf(const TevIReportLine_var& line, const TevUnicodeString& property);
 
@@ -74,4 +86,7 @@ private:
     std::unordered_map<TevBaseUnknown_var, TevBaseUnknown_var> productsByLine_;
     std::unordered_map<TevBaseUnknown_var, std::vector<std::pair<TevUnicodeString, TevIKveParm_var>>> valuesByLine_;
     std::vector<std::pair<TevUnicodeString, std::optional<bool>>> kept_;  ///< By property.
+    Scan scanNext_;
+    /// Scanned at the first instance that no line tracks.
+    std::optional<std::unordered_map<TevBaseUnknown_var, TevIReportLine_var>> nextLines_;
 };

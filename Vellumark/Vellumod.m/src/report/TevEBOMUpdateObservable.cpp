@@ -310,8 +310,9 @@ bool BalloonsByHandShowTheirLines(const TevIDftBOM_var& bom) {
     const TevIReport_var report = bom;
     bool loaded = true;
     if (!CheckHandle(report) || !Check(SUCCEEDED(bom->IsPointedRootProductLoaded(loaded)))) return false;
+    const auto scanNext = [&bom](const FreeBalloons::ReadScan& read) { ScanProduct(bom, read); };
     // They wait, as the generated ones do, while their instances cannot be read.
-    return (!loaded || FreeBalloons(report, {}).ShowTheirLines()) && checks.AllHeld();
+    return (!loaded || FreeBalloons(report, scanNext).ShowTheirLines()) && checks.AllHeld();
 }
 
 }  // namespace
