@@ -30,16 +30,19 @@ private:
 
 class Connector final : public Implements<Feature, TevIDrwConnector> {
 public:
-    explicit Connector(TevBaseUnknown_var link) : Implements(LateType("DrwConnector")), link_(std::move(link)) {}
+    explicit Connector(const TevBaseUnknown_var& link)
+        : Implements(LateType("DrwConnector")), link_(As<TevComponent>(link)) {}
 
     TevIDftLinkableObject_var GetLink() override {
-        return Face<TevIDftLinkableObject>(link_ && !link_->IsNull() ? As<TevComponent>(link_) : nullptr);
+        return Face<TevIDftLinkableObject>(link_ && !link_->IsNull() ? link_.get() : nullptr);
     }
 
 private:
     void OnRemoved() override { link_ = nullptr; }
 
-    TevBaseUnknown_var link_;
+    /// Kept as the component: the library reads a balloon's link for every balloon at every question, and the
+    /// cast searches through all the faces of a component.
+    Ref<TevComponent> link_;
 };
 
 /// The father of its connector.
@@ -54,8 +57,8 @@ public:
 
 TevUnicodeString Text::Shown() const {
     TevUnicodeString text = plain_;
-    for (const auto& [parameter, shown] : links_) {
-        if (shown) text += parameter->IsNull() ? kBrokenLinkText : parameter->GetValueText();
+    for (const LinkedParameter& link : links_) {
+        if (link.shown) text += link.parameter->IsNull() ? kBrokenLinkText : link.parameter->GetValueText();
     }
     return text;
 }
@@ -117,7 +120,12 @@ HRESULT Text::SetParameter(const TevIKveParm_var& parameter) {
 
 TevListValTevIDrwParmLink_var Text::GetLinks() {
     TevListValTevIDrwParmLink_var links;
-    for (const auto& link : links_) links.Append(Face<TevIDrwParmLink>(Make<ParameterLink>(link.parameter).get()));
+    // Kept, since the library reads the links of every balloon at every question. It reads the parameter's state
+    // when asked, so one made before still answers as a new one would.
+    for (auto& link : links_) {
+        if (!link.face) link.face = Make<ParameterLink>(link.parameter).get();
+        links.Append(Face<TevIDrwParmLink>(link.face.get()));
+    }
     return links;
 }
 

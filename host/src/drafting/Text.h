@@ -66,6 +66,7 @@ private:
     struct LinkedParameter {
         Ref<Parameter> parameter;
         bool shown;
+        Ref<Object> face = {};  ///< What GetLinks answers for it, made at its first call.
     };
 
     bool Unlink(const Parameter* parameter);
