@@ -305,9 +305,11 @@ void Bom::Relinked(Balloon& balloon, const Tree& tree, const std::string& shown)
     for (const Line& line : lines) {
         if (products.contains(line.product) && Shown(line, balloon, {}, tree) == shown) showing.push_back(&line);
     }
-    // Its own line showing the same text does not tell that it stayed.
+    // Its own line showing the same text does not tell that it stayed, nor does one that lost its product, whose
+    // values are not told: another line that happens to show the same text does not tell that it moved.
     const Line* itsLine = WithId(former);
-    const bool mayStay = itsLine && Shown(*itsLine, balloon, {}, tree) == shown;
+    const bool untold = itsLine && itsLine->product < 0 && balloon.column != "ItemNumber";
+    const bool mayStay = itsLine && (untold || Shown(*itsLine, balloon, {}, tree) == shown);
     if (mayStay) std::erase(showing, itsLine);
     if (showing.empty()) return;
     balloon.line = showing.size() == 1 && !mayStay ? std::optional(showing.front()->id) : std::nullopt;
