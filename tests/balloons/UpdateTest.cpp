@@ -7,6 +7,7 @@
 #include "drafting/TevText.h"
 #include "feature/TevProperty.h"
 #include "knowledge/TevParameters.h"
+#include "support/BomTest.h"
 
 using namespace scene;
 using namespace testing;
@@ -46,13 +47,7 @@ protected:
             Generate();
             return;
         }
-        TevINumbering_var numbering;
-        TevIReportLine_var bolts;
-        TevIKveParm_var number;
-        TevIReport_var(bom)->GetNumbering(numbering);
-        numbering->GetReportLine(2, bolts);
-        bolts->GetItemNumberParm(number);
-        view.AddBalloon(root.Leaves()[1]).Link(number);
+        view.AddBalloon(root.Leaves()[1]).Link(Bom(bom).ItemNumberOf(2));
     }
 
     /// The drafter takes out the bolts' line 2 and renumbers the lines after it.

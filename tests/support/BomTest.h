@@ -46,6 +46,13 @@ public:
         return line;
     }
 
+    /// The parameter that shows the number of the line of this number; null when no line has it.
+    TevIKveParm_var ItemNumberOf(int item) const {
+        TevIKveParm_var number;
+        if (const TevIReportLine_var line = Line(item)) line->GetItemNumberParm(number);
+        return number;
+    }
+
     std::vector<TevIReportTable_var> ReportTables() const {
         std::vector<TevIReportTable_var> tables;
         for (TevListIterator table = Report()->GetReportTables(); !table.IsDone(); ++table) {

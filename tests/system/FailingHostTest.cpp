@@ -419,13 +419,7 @@ struct AskingWithABalloonByHand {
         TevIDftBOMCreationFactory_var(drawing.Object())->CreateBOM(position, assembly.Reference(), bom);
         const scene::Instance excluded = assembly.Instances("Bolt")[0].Exclude();
         drawing.Update();
-        TevINumbering_var numbering;
-        TevIReportLine_var bolts;
-        TevIKveParm_var number;
-        TevIReport_var(bom)->GetNumbering(numbering);
-        numbering->GetReportLine(2, bolts);
-        bolts->GetItemNumberParm(number);
-        balloon.Link(number);
+        balloon.Link(Bom(bom).ItemNumberOf(2));
         excluded.Replace(Part("Washer"));
     }
 
