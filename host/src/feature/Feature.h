@@ -58,8 +58,10 @@ public:
     }
     template <class T>
     T* FirstChild() const {
-        const std::vector<T*> found = ChildrenOf<T>();
-        return found.empty() ? nullptr : found.front();
+        for (Feature* child : children_) {
+            if (auto* wanted = dynamic_cast<T*>(child)) return wanted;
+        }
+        return nullptr;
     }
 
     /// The key of the attribute, which is added when missing.

@@ -19,10 +19,14 @@ TevIPrdObject_var UndeformedOf(const TevIPrdDeformabilityTarget_var& product) {
 
 bool IsListedFor(const TevBaseUnknown_var& listed, const TevListValTevIPrdObject_var& products,
                  bool deformedShown) {
-    return listed && std::ranges::any_of(products, [&](const TevIPrdObject_var& product) {
-               const TevIPrdObject_var reference = ReferenceOf(product);
-               return reference && (reference == listed || (!deformedShown && UndeformedOf(reference) == listed));
-           });
+    return std::ranges::any_of(products,
+                               [&](const auto& product) { return IsListedFor(listed, product, deformedShown); });
+}
+
+bool IsListedFor(const TevBaseUnknown_var& listed, const TevIPrdObject_var& product, bool deformedShown) {
+    if (!listed) return false;
+    const TevIPrdObject_var reference = ReferenceOf(product);
+    return reference && (reference == listed || (!deformedShown && UndeformedOf(reference) == listed));
 }
 
 HRESULT GetRootOccurrence(const TevIPLMNavReference_var& reference, TevIPLMNavOccurrence_var& occurrence) {

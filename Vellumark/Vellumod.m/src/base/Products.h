@@ -16,6 +16,8 @@ TevIPrdObject_var UndeformedOf(const TevIPrdDeformabilityTarget_var& product);
 /// their own stand for themselves alone.
 bool IsListedFor(const TevBaseUnknown_var& listed, const TevListValTevIPrdObject_var& products,
                  bool deformedShown = false);
+/// The same for a balloon on one product.
+bool IsListedFor(const TevBaseUnknown_var& listed, const TevIPrdObject_var& product, bool deformedShown = false);
 
 /// The occurrence of a reference taken as a root; null on failure.
 HRESULT GetRootOccurrence(const TevIPLMNavReference_var& reference, TevIPLMNavOccurrence_var& occurrence);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "TevIReport.h"
 #include "TevIReportLine.h"
@@ -21,8 +21,18 @@ public:
     Place Find(const TevBaseUnknown_var& instance);
 
 private:
+    struct Tracked {
+        TevBaseUnknown_var instance;  ///< Keeps the component of its key alive.
+        Place place;
+    };
+    /// Orders the places by component, and among one component's places in item order.
+    using Key = std::pair<const TevBaseUnknown*, std::size_t>;
+
+    void Read();
     void Add(const TevIReportLine_var& line, const TevIAnnInstTracker_var& tracker);
 
     TevIReport_var report_;
-    std::optional<std::unordered_map<TevBaseUnknown_var, Place>> places_;
+    std::vector<Tracked> tracked_;  ///< In item order.
+    /// Sorted once, as they are read whole: a hash map would allocate for each of the many instances.
+    std::optional<std::vector<Key>> keys_;
 };

@@ -32,30 +32,35 @@ TevHandle<Interface> AsKindOf(const TevISpecObject_var& object, const char* type
     return cast;
 }
 
-/// The link to the product that a component of a balloon is attached to; else null.
-TevIDftLinkableObject_var AttachedLinkOf(const TevISpecObject_var& component) {
+/// The product that a component of a balloon is attached to, with the link that leads to it; nothing for any other
+/// component.
+std::optional<FreeBalloons::Attached> AttachedTo(const TevISpecObject_var& component) {
     const auto position = AsKindOf<TevIDrwAssociativePosition>(component, "DrwAssociativePosition");
     const auto connector =
         position ? AsKindOf<TevIDrwConnector>(GetPositioningElement(position), "DrwConnector") : nullptr;
     const TevIDftLinkableObject_var link = connector ? connector->GetLink() : nullptr;
-    return link && CheckHandle(link->GetLinkedProduct(0)) ? link : nullptr;
+    if (!link) return std::nullopt;
+    TevIPrdObject_var product = link->GetLinkedProduct(0);
+    if (!CheckHandle(product)) return std::nullopt;
+    return FreeBalloons::Attached{product, link, product};
 }
 
 /// The instances that the balloon's leaders are attached to, in the order of its components. The drawable of a
-/// 3D-annotation balloon has no position of its own: its annotation's leader tells its instance.
-std::vector<FreeBalloons::Attached> AttachedInstances(const TevISpecObject_var& balloon,
-                                                      const TevIReport_var& report) {
-    std::vector<FreeBalloons::Attached> instances;
+/// 3D-annotation balloon has no position of its own: its annotation's leader tells its instance. `instances` is
+/// the caller's, so that a pass over many balloons allocates it once.
+void ListAttachedInstances(const TevISpecObject_var& balloon, const TevIReport_var& report,
+                           std::vector<FreeBalloons::Attached>& instances) {
+    instances.clear();
     if (const TevIDrwEltWithLeader_var annotation = AnnotationOfDrawable(balloon)) {
-        if (TevBaseUnknown_var product = PointedProduct(annotation, report))
-            instances.push_back({product, nullptr});
-        return instances;
+        if (TevBaseUnknown_var product = PointedProduct(annotation, report)) {
+            TevIPrdObject_var asProduct = product;
+            instances.push_back({std::move(product), nullptr, std::move(asProduct)});
+        }
+        return;
     }
     for (const auto& component : balloon->ListComponents()) {
-        if (const TevIDftLinkableObject_var link = AttachedLinkOf(component))
-            instances.push_back({InstanceOfLink(link), link});
+        if (auto attached = AttachedTo(component)) instances.push_back(std::move(*attached));
     }
-    return instances;
 }
 
 /// A line taken out of its report has no father, but its trackers still belong to the report. Null when
@@ -162,7 +167,8 @@ FreeBalloons::Outcome FreeBalloons::OutcomeFor(const TevIDftBalloon_var& balloon
 
     // The number of a line that was taken out is another item's by now, or soon.
     bool isLost = formerLine->isTakenOut;
-    for (const auto& attached : AttachedInstances(feature, report_)) {
+    ListAttachedInstances(feature, report_, attached_);
+    for (const auto& attached : attached_) {
         // Until the next build brings the trackers in line, a line may still track an instance whose part gave
         // way to another: the build will not.
         TevIReportLine_var line = trackers_.Find(attached.instance).line;
@@ -237,21 +243,27 @@ std::optional<bool> FreeBalloons::Keep(const TevUnicodeString& property) {
 bool FreeBalloons::StandsFor(const Attached& attached, const TevIReportLine_var& line) {
     const TevBaseUnknown_var& listed = ProductListedBy(line);
     if (!listed) return true;
-    // A 3D annotation's instance is already the one at the level that the report lists.
-    if (attached.link) return IsListedFor(listed, ProductsBehindBalloon(attached.link, allLevels_));
-    TevListValTevIPrdObject_var products;
-    products.Append(attached.instance);
-    return IsListedFor(listed, products);
+    // A leader's instance stands for the products above it too where the report lists only the first level; a 3D
+    // annotation's is already the one at the level that the report lists.
+    if (attached.link && !allLevels_) return IsListedFor(listed, ProductsBehindBalloon(attached.link, false));
+    return IsListedFor(listed, attached.product);
 }
 
-const TevBaseUnknown_var& FreeBalloons::ProductListedBy(const TevIReportLine_var& line) {
-    const auto [found, isNew] = productsByLine_.try_emplace(line);
-    if (isNew) found->second = ProductOf(line);
+FreeBalloons::LineFacts& FreeBalloons::FactsOf(const TevIReportLine_var& line) {
+    // A balloon asks of its line twice in a row: whether it lists what the balloon stands for, then its value.
+    if (lastFacts_ && lastFacts_->first == line) return lastFacts_->second;
+    const auto [found, isNew] = lineFacts_.try_emplace(line);
+    if (isNew) found->second.product = ProductOf(line);
+    lastFacts_ = &*found;
     return found->second;
 }
 
+const TevBaseUnknown_var& FreeBalloons::ProductListedBy(const TevIReportLine_var& line) {
+    return FactsOf(line).product;
+}
+
 TevIKveParm_var FreeBalloons::ValueOf(const TevIReportLine_var& line, const TevUnicodeString& property) {
-    auto& values = valuesByLine_[line];
+    auto& values = FactsOf(line).values;
     const auto found = std::ranges::find(values, property, &std::pair<TevUnicodeString, TevIKveParm_var>::first);
     if (found != values.end()) return found->second;
     TevIKveParm_var value = FindParameterOf(line, property);

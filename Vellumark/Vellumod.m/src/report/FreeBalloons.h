@@ -37,6 +37,7 @@ public:
     struct Attached {
         TevBaseUnknown_var instance;     ///< As the trackers hold it.
         TevIDftLinkableObject_var link;  ///< Null for a 3D annotation's.
+        TevIPrdObject_var product;       ///< The instance as a product; null where the host refuses that.
     };
 
     /// Links each to the line that now holds the instance at the end of its leader.
@@ -62,6 +63,12 @@ private:
         bool isTakenOut = false;  ///< Of its report.
     };
 
+    /// What the pass reads of a line.
+    struct LineFacts {
+        TevBaseUnknown_var product;                                        ///< Null for a blank line.
+        std::vector<std::pair<TevUnicodeString, TevIKveParm_var>> values;  ///< By property, as they are asked.
+    };
+
     /// The balloons that may show the report's lines; none once no document holds it.
     TevListValTevBaseUnknown_var Survey(const TevISpecObject_var& report);
     HRESULT Relink(const TevIDftBalloon_var& balloon);
@@ -71,6 +78,7 @@ private:
     std::optional<bool> Keep(const TevUnicodeString& property);
     bool StandsFor(const Attached& attached, const TevIReportLine_var& line);
     TevIReportLine_var LineTrackingNext(const TevBaseUnknown_var& instance);
+    LineFacts& FactsOf(const TevIReportLine_var& line);
     const TevBaseUnknown_var& ProductListedBy(const TevIReportLine_var& line);
     TevIKveParm_var ValueOf(const TevIReportLine_var& line, const TevUnicodeString& property);
 
@@ -83,9 +91,10 @@ private:
     // Many balloons show one line: what the pass reads of a line, or of a value, it reads once. The pass changes
     // only what the balloons link, none of these.
     std::unordered_map<TevBaseUnknown_var, Shown> shownByValue_;
-    std::unordered_map<TevBaseUnknown_var, TevBaseUnknown_var> productsByLine_;
-    std::unordered_map<TevBaseUnknown_var, std::vector<std::pair<TevUnicodeString, TevIKveParm_var>>> valuesByLine_;
-    std::vector<std::pair<TevUnicodeString, std::optional<bool>>> kept_;  ///< By property.
+    std::unordered_map<TevBaseUnknown_var, LineFacts> lineFacts_;
+    std::pair<const TevBaseUnknown_var, LineFacts>* lastFacts_ = nullptr;  ///< Those asked for last.
+    std::vector<std::pair<TevUnicodeString, std::optional<bool>>> kept_;   ///< By property.
+    std::vector<Attached> attached_;                                       ///< To the balloon at hand.
     Scan scanNext_;
     /// Scanned at the first instance that no line tracks.
     std::optional<std::unordered_map<TevBaseUnknown_var, TevIReportLine_var>> nextLines_;
