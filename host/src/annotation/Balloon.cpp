@@ -14,7 +14,7 @@ public:
     TevIAnnConnectorPath_var GetPath() override { return Face<TevIAnnConnectorPath>(this); }
     TevListValTevBaseUnknown_var ListComponents() override { return pick_.occurrences; }
     HRESULT GetObject(TevBaseUnknown_var& object) override {
-        return Give(As<TevComponent>(pick_.object), CLSID_TevBaseUnknown, object);
+        return GiveComponent(As<TevComponent>(pick_.object), object);
     }
 
 private:
@@ -26,7 +26,7 @@ public:
     explicit ConnectorLink(Ref<Connector> connector) : connector_(std::move(connector)) {}
 
     HRESULT GetConnector(TevBaseUnknown_var& connector) override {
-        return Give(connector_.get(), CLSID_TevBaseUnknown, connector);
+        return GiveComponent(connector_.get(), connector);
     }
 
 private:

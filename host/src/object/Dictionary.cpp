@@ -1,6 +1,7 @@
 // Meta-classes, registrations and the creation of extensions.
 #include "object/Dictionary.h"
 
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -57,7 +58,11 @@ TevMetaClass::TevMetaClass(std::string name, const IID& id, ENUMTypeOfClass kind
                            std::string framework)
     : name_(std::move(name)), id_(id), kind_(kind), base_(base), framework_(std::move(framework)) {}
 
-bool TevMetaClass::IsAKindOf(const char* name) const { return name_ == name || (base_ && base_->IsAKindOf(name)); }
+// One pass over the characters, which stops at the first that differs: the library asks this of every component of
+// every balloon.
+bool TevMetaClass::IsAKindOf(const char* name) const {
+    return std::strcmp(name_.c_str(), name) == 0 || (base_ && base_->IsAKindOf(name));
+}
 
 TevCreationFunction TevMetaClass::FindImplementation(const IID& iid) const {
     for (const Implementation& implementation : implementations_) {

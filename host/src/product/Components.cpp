@@ -21,6 +21,11 @@ HRESULT Give(TevComponent* component, const IID& iid, TevBaseUnknown_var& out, c
     return out ? S_OK : E_FAIL;
 }
 
+HRESULT GiveComponent(TevComponent* component, TevBaseUnknown_var& out, const char* operation) {
+    out = Refused(operation) || !component ? nullptr : TevBaseUnknown_var(component);
+    return out ? S_OK : E_FAIL;
+}
+
 Stamped::Stamped(TevMetaClass* lateType, TevUnicodeString name) : Implements(lateType), alias(std::move(name)) {}
 
 void Stamped::Touch() {
@@ -58,7 +63,7 @@ HRESULT TevPLMComponentInterfacesServices::GetPLMComponentOf(const TevBaseUnknow
                                                              TevBaseUnknown_var& component) {
     auto* feature = As<Feature>(object);
     TevComponent* storing = feature ? As<TevComponent>(feature->GetOwnerDocument()) : As<PlmComponent>(object);
-    return Give(Present(storing), CLSID_TevBaseUnknown, component);
+    return GiveComponent(Present(storing), component);
 }
 
 TevIPLMComponent_var TevWosNavPLMServices::CreateSimpleObj(const TevPLMID& id) {
@@ -74,8 +79,7 @@ HRESULT TevPLMVolatileInstanceServices::CreateVolatileInstanceFromComponent(
 
 HRESULT TevAdpProtectedOpener::CompleteAndOpen(const TevOmbLoadingModeRuleSet&, TevPLMComponentData& opened,
                                                TevOmbLifeCycleRootsBag& bag) const {
-    const HRESULT result =
-        Give(Present(As<TevComponent>(id_.Designated())), CLSID_TevBaseUnknown, opened.component_);
+    const HRESULT result = GiveComponent(Present(As<TevComponent>(id_.Designated())), opened.component_);
     if (SUCCEEDED(result)) bag.InsertRoot(opened.component_);
     return result;
 }

@@ -22,6 +22,10 @@ HRESULT Give(TevComponent* component, TevHandle<Interface>& out, const char* ope
     return Give(component, Interface::ClassId(), out, operation);
 }
 
+/// Hands out the component itself, as Give does its face CLSID_TevBaseUnknown, without a search through its faces.
+HRESULT GiveComponent(TevComponent* component, TevBaseUnknown_var& out,
+                      const char* operation = __builtin_FUNCTION());
+
 class PlmComponent : public Implements<Attributed, TevIPLMComponent, TevILinkableObject> {
 public:
     using Implements::Implements;
@@ -60,9 +64,7 @@ public:
 class Shape final : public Implements<PlmComponent, TevIPLMNavRepOccurrence> {
 public:
     explicit Shape(Material& applied) : material(&applied) {}
-    HRESULT GetRepComponent(TevBaseUnknown_var& component) override {
-        return Give(this, CLSID_TevBaseUnknown, component);
-    }
+    HRESULT GetRepComponent(TevBaseUnknown_var& component) override { return GiveComponent(this, component); }
 
     const Ref<Material> material;
 };
@@ -89,7 +91,7 @@ public:
     TevIPrdObject_var GetLinkedProduct(int) override { return nullptr; }
 
     HRESULT GetPointedProduct(TevBaseUnknown_var& product) override {
-        return Give(As<TevComponent>(GetLinkedProduct(0)), CLSID_TevBaseUnknown, product);
+        return GiveComponent(As<TevComponent>(GetLinkedProduct(0)), product);
     }
 
     HRESULT GetProductPath(TevListValTevIPrdObject_var& path) override {

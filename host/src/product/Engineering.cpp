@@ -90,7 +90,7 @@ void FakeInstance::Detach() {
 using namespace host;
 
 HRESULT PartAuthoringServices::GetCorrespondingPart(const TevBaseUnknown_var& product, TevBaseUnknown_var& part) {
-    return Give(PartOf(product), CLSID_TevBaseUnknown, part);
+    return GiveComponent(PartOf(product), part);
 }
 
 HRESULT PartAuthoringServices::LoadPartsFromPhysical(const TevListValTevBaseUnknown_var& products,

@@ -39,9 +39,7 @@ public:
     HRESULT GetInstantiatedReference(TevIPLMNavReference_var& reference) override {
         return Give(GetPart(), reference);
     }
-    HRESULT GetPointedObject(TevBaseUnknown_var& object) override {
-        return Give(Present(this), CLSID_TevBaseUnknown, object);
-    }
+    HRESULT GetPointedObject(TevBaseUnknown_var& object) override { return GiveComponent(Present(this), object); }
 };
 
 /// Mirrors a product instance, which owns it.

@@ -169,9 +169,7 @@ public:
 
     TevIPrdObject_var GetLinkedProduct(int) override { return Face<TevIPrdObject>(Present(this)); }
     HRESULT GetProductPath(TevListValTevIPrdObject_var& path) override;
-    HRESULT GetPointedObject(TevBaseUnknown_var& object) override {
-        return Give(Present(this), CLSID_TevBaseUnknown, object);
-    }
+    HRESULT GetPointedObject(TevBaseUnknown_var& object) override { return GiveComponent(Present(this), object); }
     HRESULT GetPathElement(TevPathElement& path) override { return Refused() ? E_FAIL : BuildPath(path); }
     HRESULT ExtractPathElement(const TevPathElement&, TevPathElement& path) override {
         return Refused() ? E_FAIL : BuildPath(path);

@@ -83,6 +83,11 @@ TevBaseUnknown_var PointedProduct(const TevIDrwEltWithLeader_var& balloon, const
 TevIDrwEltWithLeader_var AnnotationOfDrawable(const TevISpecObject_var& drawable) {
     TevListPtrTevSpecPointing pointing;
     if (!drawable || FAILED(drawable->ListPointing(pointing))) return nullptr;
+    return AnnotationOfDrawable(drawable, pointing);
+}
+
+TevIDrwEltWithLeader_var AnnotationOfDrawable(const TevISpecObject_var& drawable,
+                                              const TevListPtrTevSpecPointing& pointing) {
     for (const TevSpecPointing& holder : pointing) {
         const TevIVeskDrawable_var annotation = holder.GetAccess();
         if (annotation && TevISpecObject_var(annotation->GetDrawable()) == drawable) return annotation;

@@ -11,3 +11,6 @@ TevBaseUnknown_var PointedProduct(const TevIDrwEltWithLeader_var& balloon, const
 
 /// The 3D-annotation balloon that shows its text through `drawable`; null for a balloon of a drawing's view.
 TevIDrwEltWithLeader_var AnnotationOfDrawable(const TevISpecObject_var& drawable);
+/// The same, among what `pointing`, the drawable's ListPointing, holds.
+TevIDrwEltWithLeader_var AnnotationOfDrawable(const TevISpecObject_var& drawable,
+                                              const TevListPtrTevSpecPointing& pointing);

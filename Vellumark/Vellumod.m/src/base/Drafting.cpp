@@ -1,6 +1,8 @@
 // Shared steps on drawing tables, texts and balloons.
 #include "base/Drafting.h"
 
+#include <algorithm>
+
 #include "TevIBalloonLine.h"
 #include "TevIDftBOM.h"
 #include "base/Lists.h"
@@ -25,16 +27,42 @@ HRESULT SetStrikeThrough(const TevIDrwTable_var& table, int row, int column, boo
     return S_OK;
 }
 
-TevListValTevIKveParm_var LinkedParameters(const TevIDrwParmLinks_var& text) {
-    TevListValTevIKveParm_var parameters;
+namespace {
+
+/// Hands `visit` each parameter that a link of the text resolves to, in order.
+template <class Visit>
+void VisitLinkedParameters(const TevIDrwParmLinks_var& text, Visit visit) {
     for (const TevIDrwParmLink_var& link : text->GetLinks()) {
         TevIKveParm_var parameter;
         int state = TevIDrwParmLink::kUnknown;
         // A link that the host does not read is no broken one.
         if (!Check(SUCCEEDED(link->GetParameter(parameter, state)))) continue;
-        if (state == TevIDrwParmLink::kResolved && !parameters.Contains(parameter)) parameters.Append(parameter);
+        if (state == TevIDrwParmLink::kResolved) visit(std::move(parameter));
     }
+}
+
+}  // namespace
+
+TevListValTevIKveParm_var LinkedParameters(const TevIDrwParmLinks_var& text) {
+    TevListValTevIKveParm_var parameters;
+    VisitLinkedParameters(text, [&parameters](TevIKveParm_var parameter) {
+        if (!parameters.Contains(parameter)) parameters.Append(std::move(parameter));
+    });
     return parameters;
+}
+
+TevIKveParm_var SoleLinkedParameter(const TevIDrwParmLinks_var& text) {
+    // Read for every balloon at every question: no list.
+    TevIKveParm_var sole;
+    bool several = false;
+    VisitLinkedParameters(text, [&](TevIKveParm_var parameter) {
+        if (!sole) {
+            sole = std::move(parameter);
+        } else if (!(parameter == sole)) {
+            several = true;
+        }
+    });
+    return several ? nullptr : sole;
 }
 
 HRESULT ShowInBalloon(const TevIDftBalloon_var& balloon, const TevIKveParm_var& parameter,
@@ -79,6 +107,12 @@ TevListValTevIBalloonLine_var BalloonLinesOf(const TevISpecObject_var& balloon) 
         if (const TevIBalloonLine_var line = holder.GetAccess()) lines.Append(line);
     }
     return lines;
+}
+
+bool HoldsABalloonLine(const TevListPtrTevSpecPointing& pointing) {
+    return std::ranges::any_of(pointing, [](const TevSpecPointing& holder) {
+        return static_cast<bool>(TevIBalloonLine_var(holder.GetAccess()));
+    });
 }
 
 TevListValTevIPrdObject_var ProductsBehindBalloon(const TevIDftLinkableObject_var& instance, bool allLevels) {

@@ -40,6 +40,9 @@ HRESULT SetStrikeThrough(const TevIDrwTable_var& table, int row, int column, boo
 /// The parameters that a text links and that still exist, in order, each once.
 TevListValTevIKveParm_var LinkedParameters(const TevIDrwParmLinks_var& text);
 
+/// The parameter that a text links when it links one alone that still exists; else null.
+TevIKveParm_var SoleLinkedParameter(const TevIDrwParmLinks_var& text);
+
 /// Makes a balloon show `parameter` in place of what it showed, and takes away its broken links and its link to
 /// `former`, if given.
 HRESULT ShowInBalloon(const TevIDftBalloon_var& balloon, const TevIKveParm_var& parameter,
@@ -64,3 +67,5 @@ bool ListsAllLevels(const TevBaseUnknown_var& bom);
 
 /// The balloon lines that record a generated balloon; none for a balloon placed by hand.
 TevListValTevIBalloonLine_var BalloonLinesOf(const TevISpecObject_var& balloon);
+/// Whether a balloon line is among what `pointing`, a balloon's ListPointing, holds: the balloon is generated.
+bool HoldsABalloonLine(const TevListPtrTevSpecPointing& pointing);

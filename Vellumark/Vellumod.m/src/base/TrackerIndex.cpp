@@ -1,27 +1,43 @@
 // Indexes the instances that the lines of a report track.
 #include "base/TrackerIndex.h"
 
-#include <algorithm>
+#include <bit>
 
 #include "base/Configuration.h"
 #include "base/Tracking.h"
 
 TrackerIndex::Place TrackerIndex::Find(const TevBaseUnknown_var& instance) {
-    if (!keys_) Read();
+    if (!isRead_) Read();
     const TevBaseUnknown* identity = instance.Identity();
-    const auto found = std::ranges::lower_bound(*keys_, Key{identity, 0});
-    return found != keys_->end() && found->first == identity ? tracked_[found->second].place : Place();
+    if (!identity) return {};
+    const Slot& slot = slots_[SlotOf(identity)];
+    return slot.identity ? tracked_[slot.tracked].place : Place();
 }
 
 void TrackerIndex::Read() {
+    isRead_ = true;
     for (const auto& line : Each<TevIReportLine>(report_->GetListReportLines())) {
         for (const auto& tracker : Each<TevIAnnInstTracker>(line->GetAssocInstTrackers())) Add(line, tracker);
     }
-    keys_.emplace();
-    keys_->reserve(tracked_.size());
-    for (std::size_t index = 0; index < tracked_.size(); ++index)
-        keys_->emplace_back(tracked_[index].instance.Identity(), index);
-    std::ranges::sort(*keys_);
+    // At most half full, so that a probe meets an empty slot soon; two slots at least, as the hash keeps one bit.
+    slots_.resize(std::bit_ceil(2 * tracked_.size() + 2));
+    for (std::uint32_t index = 0; index < tracked_.size(); ++index) {
+        const TevBaseUnknown* identity = tracked_[index].instance.Identity();
+        Slot& slot = slots_[SlotOf(identity)];
+        // The first place in item order stays.
+        if (!slot.identity) slot = {identity, index};
+    }
+}
+
+/// The slot that holds the component, or the empty one where it would go.
+std::size_t TrackerIndex::SlotOf(const TevBaseUnknown* identity) const {
+    // Multiplied, so that the high bits, which choose the slot, depend on all bits of an aligned address.
+    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+    const std::size_t mask = slots_.size() - 1;
+    const auto mixed = reinterpret_cast<std::uintptr_t>(identity) * kGoldenRatio;
+    std::size_t slot = static_cast<std::size_t>(mixed >> (64 - std::countr_zero(slots_.size()))) & mask;
+    while (slots_[slot].identity && slots_[slot].identity != identity) slot = (slot + 1) & mask;
+    return slot;
 }
 
 void TrackerIndex::Add(const TevIReportLine_var& line, const TevIAnnInstTracker_var& tracker) {

@@ -1,7 +1,7 @@
 // Which line of a report tracks an instance, for a call that asks about many.
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <vector>
 
 #include "TevIReport.h"
@@ -22,17 +22,22 @@ public:
 
 private:
     struct Tracked {
-        TevBaseUnknown_var instance;  ///< Keeps the component of its key alive.
+        TevBaseUnknown_var instance;  ///< Keeps the component of its slot's key alive.
         Place place;
     };
-    /// Orders the places by component, and among one component's places in item order.
-    using Key = std::pair<const TevBaseUnknown*, std::size_t>;
+    /// A slot of the open table: a component and the first of its places, or empty.
+    struct Slot {
+        const TevBaseUnknown* identity = nullptr;
+        std::uint32_t tracked = 0;
+    };
 
     void Read();
     void Add(const TevIReportLine_var& line, const TevIAnnInstTracker_var& tracker);
+    std::size_t SlotOf(const TevBaseUnknown* identity) const;
 
     TevIReport_var report_;
+    bool isRead_ = false;
     std::vector<Tracked> tracked_;  ///< In item order.
-    /// Sorted once, as they are read whole: a hash map would allocate for each of the many instances.
-    std::optional<std::vector<Key>> keys_;
+    /// Open addressing, as the places are read whole: a hash map would allocate for each of the many instances.
+    std::vector<Slot> slots_;
 };

@@ -32,26 +32,21 @@ TevHandle<Interface> AsKindOf(const TevISpecObject_var& object, const char* type
     return cast;
 }
 
-/// The product that a component of a balloon is attached to, with the link that leads to it; nothing for any other
-/// component.
-std::optional<FreeBalloons::Attached> AttachedTo(const TevISpecObject_var& component) {
+/// The link to the product that a component of a balloon is attached to; else null.
+TevIDftLinkableObject_var AttachedLinkOf(const TevISpecObject_var& component) {
     const auto position = AsKindOf<TevIDrwAssociativePosition>(component, "DrwAssociativePosition");
     const auto connector =
         position ? AsKindOf<TevIDrwConnector>(GetPositioningElement(position), "DrwConnector") : nullptr;
-    const TevIDftLinkableObject_var link = connector ? connector->GetLink() : nullptr;
-    if (!link) return std::nullopt;
-    TevIPrdObject_var product = link->GetLinkedProduct(0);
-    if (!CheckHandle(product)) return std::nullopt;
-    return FreeBalloons::Attached{product, link, product};
+    return connector ? connector->GetLink() : nullptr;
 }
 
 /// The instances that the balloon's leaders are attached to, in the order of its components. The drawable of a
-/// 3D-annotation balloon has no position of its own: its annotation's leader tells its instance. `instances` is
-/// the caller's, so that a pass over many balloons allocates it once.
-void ListAttachedInstances(const TevISpecObject_var& balloon, const TevIReport_var& report,
-                           std::vector<FreeBalloons::Attached>& instances) {
+/// 3D-annotation balloon has no position of its own: its annotation's leader, among what points at the balloon,
+/// tells its instance. `instances` is the caller's, so that a pass over many balloons allocates it once.
+void ListAttachedInstances(const TevISpecObject_var& balloon, const TevListPtrTevSpecPointing& pointing,
+                           const TevIReport_var& report, std::vector<FreeBalloons::Attached>& instances) {
     instances.clear();
-    if (const TevIDrwEltWithLeader_var annotation = AnnotationOfDrawable(balloon)) {
+    if (const TevIDrwEltWithLeader_var annotation = AnnotationOfDrawable(balloon, pointing)) {
         if (TevBaseUnknown_var product = PointedProduct(annotation, report)) {
             TevIPrdObject_var asProduct = product;
             instances.push_back({std::move(product), nullptr, std::move(asProduct)});
@@ -59,7 +54,9 @@ void ListAttachedInstances(const TevISpecObject_var& balloon, const TevIReport_v
         return;
     }
     for (const auto& component : balloon->ListComponents()) {
-        if (auto attached = AttachedTo(component)) instances.push_back(std::move(*attached));
+        TevIDftLinkableObject_var link = AttachedLinkOf(component);
+        TevIPrdObject_var product = link ? link->GetLinkedProduct(0) : nullptr;
+        if (link && CheckHandle(product)) instances.push_back({product, std::move(link), std::move(product)});
     }
 }
 
@@ -151,41 +148,43 @@ FreeBalloons::Outcome FreeBalloons::OutcomeFor(const TevIDftBalloon_var& balloon
     const TevIDrwParmLinks_var text = balloon;
     if (!CheckHandle(feature) || !CheckHandle(text)) return {};
     // Generated balloons first: they may show a provisional number, which no line owns.
-    if (!BalloonLinesOf(feature).IsEmpty()) return {};
-    const TevListValTevIKveParm_var shown = LinkedParameters(text);
-    if (shown.Size() != 1) return {};
+    TevListPtrTevSpecPointing pointing;
+    if (FAILED(feature->ListPointing(pointing))) pointing = {};
+    if (HoldsABalloonLine(pointing)) return {};
+    const TevIKveParm_var shown = SoleLinkedParameter(text);
+    if (!shown) return {};
 
-    const auto formerLine = LineShownBy(shown[1]);
-    if (!formerLine || !formerLine->line) return {};
+    Shown* const former = LineShownBy(shown);
+    if (!former || !former->line) return {};
 
     // The value that a line kept from a column that went is nobody's to bring up to date, and may be that of the
     // product that the line listed before. The link stays, so that the balloon shows the value once it is back.
-    const TevUnicodeString property = shown[1]->GetParmName();
-    const auto kept = Keep(property);
-    if (!kept) return {};
-    if (!*kept) return {Outcome::Kind::Lost, nullptr, nullptr};
+    if (!former->kept) former->kept = Keep(former->property);
+    if (!former->kept) return {};
+    if (!*former->kept) return {Outcome::Kind::Lost, nullptr, nullptr};
 
     // The number of a line that was taken out is another item's by now, or soon.
-    bool isLost = formerLine->isTakenOut;
-    ListAttachedInstances(feature, report_, attached_);
+    bool isLost = former->isTakenOut;
+    ListAttachedInstances(feature, pointing, report_, attached_);
     for (const auto& attached : attached_) {
         // Until the next build brings the trackers in line, a line may still track an instance whose part gave
         // way to another: the build will not.
         TevIReportLine_var line = trackers_.Find(attached.instance).line;
-        if (line && !StandsFor(attached, line)) line = nullptr;
+        if (line && !StandsFor(attached, FactsOf(line, *former).product)) line = nullptr;
         if (!line) line = LineTrackingNext(attached.instance);
         if (!line && isLost) continue;
         // Untracked, as a part inside an assembly that a first-level list tracks, the balloon stays within its line
         // only while that line lists what it stands for: one whose part gave way to a product that no line lists
         // would show the values of the parts that stayed.
-        if (!line && !StandsFor(attached, formerLine->line)) {
+        if (!line && !StandsFor(attached, FactsOf(former->line, *former).product)) {
             isLost = true;
             continue;
         }
 
-        const TevIKveParm_var parameter = ValueOf(line ? line : formerLine->line, property);
+        if (!line) line = former->line;
+        const TevIKveParm_var parameter = ValueOf(line, FactsOf(line, *former), former->property);
         if (!parameter) continue;
-        return {Outcome::Kind::Shows, parameter, shown[1]};
+        return {Outcome::Kind::Shows, parameter, shown};
     }
     return {isLost ? Outcome::Kind::Lost : Outcome::Kind::Untouched, nullptr, nullptr};
 }
@@ -196,7 +195,7 @@ TevIReportLine_var FreeBalloons::LineTrackingNext(const TevBaseUnknown_var& inst
     if (!nextLines_) {
         std::unordered_map<TevBaseUnknown_var, TevIReportLine_var> lineByProduct;
         for (const auto& line : Each<TevIReportLine>(report_->GetListReportLines())) {
-            if (const TevBaseUnknown_var& product = ProductListedBy(line)) lineByProduct.emplace(product, line);
+            if (const TevBaseUnknown_var& product = FactsOf(line).product) lineByProduct.emplace(product, line);
         }
         nextLines_.emplace();
         scanNext_([&](TevProductScan& scan) {
@@ -212,23 +211,27 @@ TevIReportLine_var FreeBalloons::LineTrackingNext(const TevBaseUnknown_var& inst
 }
 
 /// Null after a failed check.
-std::optional<FreeBalloons::Shown> FreeBalloons::LineShownBy(const TevIKveParm_var& value) {
-    if (const auto found = shownByValue_.find(value); found != shownByValue_.end()) return found->second;
+FreeBalloons::Shown* FreeBalloons::LineShownBy(const TevIKveParm_var& value) {
+    if (const auto found = shownByValue_.find(value); found != shownByValue_.end()) return &found->second;
     Shown shown;
     // A value that no report line holds, such as a design table's, is none of a bill of material's to follow.
     // The late type tells, where a cast that the host refuses would read as another owner.
     const TevISpecObject_var owner = TevKve_GetFather(value);
     if (owner && owner->GetImpl()->IsAKindOf("ReportLine")) {
         const TevIReportLine_var line = owner;
-        TEV_REQUIRE_HANDLE(line, std::nullopt);
+        TEV_REQUIRE_HANDLE(line, nullptr);
         // Another report's balloon stays its own, also once its line was taken out of that report. A line that no
         // longer tells its report is this one's when this build took it out, and can be only when there is no
         // other.
         const TevISpecObject_var itsReport = ReportOf(line);
         const bool isOwn = itsReport ? itsReport == report_ : isSoleReport_ || heldBefore_.contains(line);
-        if (isOwn) shown = {line, !FatherOf(owner)};
+        if (isOwn) {
+            shown.line = line;
+            shown.isTakenOut = !FatherOf(owner);
+            shown.property = value->GetParmName();
+        }
     }
-    return shownByValue_.emplace(value, shown).first->second;
+    return &shownByValue_.emplace(value, std::move(shown)).first->second;
 }
 
 std::optional<bool> FreeBalloons::Keep(const TevUnicodeString& property) {
@@ -240,8 +243,7 @@ std::optional<bool> FreeBalloons::Keep(const TevUnicodeString& property) {
 }
 
 /// A blank line keeps its balloons, as it keeps those that the balloons' pass made.
-bool FreeBalloons::StandsFor(const Attached& attached, const TevIReportLine_var& line) {
-    const TevBaseUnknown_var& listed = ProductListedBy(line);
+bool FreeBalloons::StandsFor(const Attached& attached, const TevBaseUnknown_var& listed) {
     if (!listed) return true;
     // A leader's instance stands for the products above it too where the report lists only the first level; a 3D
     // annotation's is already the one at the level that the report lists.
@@ -250,20 +252,20 @@ bool FreeBalloons::StandsFor(const Attached& attached, const TevIReportLine_var&
 }
 
 FreeBalloons::LineFacts& FreeBalloons::FactsOf(const TevIReportLine_var& line) {
-    // A balloon asks of its line twice in a row: whether it lists what the balloon stands for, then its value.
-    if (lastFacts_ && lastFacts_->first == line) return lastFacts_->second;
     const auto [found, isNew] = lineFacts_.try_emplace(line);
     if (isNew) found->second.product = ProductOf(line);
-    lastFacts_ = &*found;
     return found->second;
 }
 
-const TevBaseUnknown_var& FreeBalloons::ProductListedBy(const TevIReportLine_var& line) {
-    return FactsOf(line).product;
+FreeBalloons::LineFacts& FreeBalloons::FactsOf(const TevIReportLine_var& line, Shown& shown) {
+    if (!(line == shown.line)) return FactsOf(line);
+    if (!shown.facts) shown.facts = &FactsOf(line);
+    return *shown.facts;
 }
 
-TevIKveParm_var FreeBalloons::ValueOf(const TevIReportLine_var& line, const TevUnicodeString& property) {
-    auto& values = FactsOf(line).values;
+TevIKveParm_var FreeBalloons::ValueOf(const TevIReportLine_var& line, LineFacts& facts,
+                                      const TevUnicodeString& property) {
+    auto& values = facts.values;
     const auto found = std::ranges::find(values, property, &std::pair<TevUnicodeString, TevIKveParm_var>::first);
     if (found != values.end()) return found->second;
     TevIKveParm_var value = FindParameterOf(line, property);

@@ -57,16 +57,19 @@ private:
         TevIKveParm_var former;     ///< What it links now.
     };
 
-    /// The line whose value a balloon links, when it is one of the report's.
-    struct Shown {
-        TevIReportLine_var line;  ///< Null for a value of another owner, or of another report's line.
-        bool isTakenOut = false;  ///< Of its report.
-    };
-
     /// What the pass reads of a line.
     struct LineFacts {
         TevBaseUnknown_var product;                                        ///< Null for a blank line.
         std::vector<std::pair<TevUnicodeString, TevIKveParm_var>> values;  ///< By property, as they are asked.
+    };
+
+    /// The line whose value a balloon links, when it is one of the report's, and what the pass reads of that value.
+    struct Shown {
+        TevIReportLine_var line;     ///< Null for a value of another owner, or of another report's line.
+        bool isTakenOut = false;     ///< Of its report.
+        TevUnicodeString property;   ///< The value's name, for a value of a line of the report.
+        std::optional<bool> kept;    ///< Whether lines keep the property; unset till a balloon has read it.
+        LineFacts* facts = nullptr;  ///< Those of `line`, once a balloon has asked.
     };
 
     /// The balloons that may show the report's lines; none once no document holds it.
@@ -74,13 +77,14 @@ private:
     HRESULT Relink(const TevIDftBalloon_var& balloon);
     bool ShowsItsLine(const TevIDftBalloon_var& balloon);
     Outcome OutcomeFor(const TevIDftBalloon_var& balloon);
-    std::optional<Shown> LineShownBy(const TevIKveParm_var& value);
+    Shown* LineShownBy(const TevIKveParm_var& value);
     std::optional<bool> Keep(const TevUnicodeString& property);
-    bool StandsFor(const Attached& attached, const TevIReportLine_var& line);
+    bool StandsFor(const Attached& attached, const TevBaseUnknown_var& listed);
     TevIReportLine_var LineTrackingNext(const TevBaseUnknown_var& instance);
     LineFacts& FactsOf(const TevIReportLine_var& line);
-    const TevBaseUnknown_var& ProductListedBy(const TevIReportLine_var& line);
-    TevIKveParm_var ValueOf(const TevIReportLine_var& line, const TevUnicodeString& property);
+    /// The same, through the value that a balloon shows, where most balloons find their line.
+    LineFacts& FactsOf(const TevIReportLine_var& line, Shown& shown);
+    TevIKveParm_var ValueOf(const TevIReportLine_var& line, LineFacts& facts, const TevUnicodeString& property);
 
     TevIReport_var report_;
     TrackerIndex trackers_;
@@ -92,9 +96,8 @@ private:
     // only what the balloons link, none of these.
     std::unordered_map<TevBaseUnknown_var, Shown> shownByValue_;
     std::unordered_map<TevBaseUnknown_var, LineFacts> lineFacts_;
-    std::pair<const TevBaseUnknown_var, LineFacts>* lastFacts_ = nullptr;  ///< Those asked for last.
-    std::vector<std::pair<TevUnicodeString, std::optional<bool>>> kept_;   ///< By property.
-    std::vector<Attached> attached_;                                       ///< To the balloon at hand.
+    std::vector<std::pair<TevUnicodeString, std::optional<bool>>> kept_;  ///< By property.
+    std::vector<Attached> attached_;                                      ///< To the balloon at hand.
     Scan scanNext_;
     /// Scanned at the first instance that no line tracks.
     std::optional<std::unordered_map<TevBaseUnknown_var, TevIReportLine_var>> nextLines_;

@@ -31,7 +31,9 @@ HRESULT TevEAnnInstTracker::GetTrackedInstanceList(TevListValTevBaseUnknown_var&
     const Attribute list(this, kInstanceList);
     TEV_REQUIRE_HANDLE(list, E_UNEXPECTED);
 
-    for (int position = 1, size = list.Size(); position <= size; ++position) {
+    const int size = list.Size();
+    instances.Reserve(instances.Size() + size);
+    for (int position = 1; position <= size; ++position) {
         TevBaseUnknown_var object;
         if (!Check(SUCCEEDED(list.GetLink(object, position))) || !object) continue;
         if (TevILinkableObject_var linkable = object; CheckHandle(linkable)) instances.Append(std::move(linkable));
