@@ -11,21 +11,23 @@ TrackerIndex::Place TrackerIndex::Find(const TevBaseUnknown_var& instance) {
     const TevBaseUnknown* identity = instance.Identity();
     if (!identity) return {};
     const Slot& slot = slots_[SlotOf(identity)];
-    return slot.identity ? tracked_[slot.tracked].place : Place();
+    return slot.identity ? Place{lines_[slot.line], slot.position} : Place();
 }
 
 void TrackerIndex::Read() {
     isRead_ = true;
-    for (const auto& line : Each<TevIReportLine>(report_->GetListReportLines())) {
-        for (const auto& tracker : Each<TevIAnnInstTracker>(line->GetAssocInstTrackers())) Add(line, tracker);
+    const auto lines = Each<TevIReportLine>(report_->GetListReportLines());
+    lines_.assign(lines.begin(), lines.end());
+    for (std::uint32_t line = 0; line < lines_.size(); ++line) {
+        for (const auto& tracker : Each<TevIAnnInstTracker>(lines_[line]->GetAssocInstTrackers()))
+            Add(line, tracker);
     }
     // At most half full, so that a probe meets an empty slot soon; two slots at least, as the hash keeps one bit.
     slots_.resize(std::bit_ceil(2 * tracked_.size() + 2));
-    for (std::uint32_t index = 0; index < tracked_.size(); ++index) {
-        const TevBaseUnknown* identity = tracked_[index].instance.Identity();
-        Slot& slot = slots_[SlotOf(identity)];
+    for (const Tracked& tracked : tracked_) {
+        Slot& slot = slots_[SlotOf(tracked.place.identity)];
         // The first place in item order stays.
-        if (!slot.identity) slot = {identity, index};
+        if (!slot.identity) slot = tracked.place;
     }
 }
 
@@ -40,9 +42,10 @@ std::size_t TrackerIndex::SlotOf(const TevBaseUnknown* identity) const {
     return slot;
 }
 
-void TrackerIndex::Add(const TevIReportLine_var& line, const TevIAnnInstTracker_var& tracker) {
-    const auto add = [this, &line](TevBaseUnknown_var instance, int position) {
-        tracked_.push_back({std::move(instance), {line, position}});
+void TrackerIndex::Add(std::uint32_t line, const TevIAnnInstTracker_var& tracker) {
+    const auto add = [this, line](TevBaseUnknown_var instance, int position) {
+        const TevBaseUnknown* identity = instance.Identity();
+        tracked_.push_back({std::move(instance), {identity, line, position}});
     };
     if (g_switches.trackerPerInstance) {
         if (auto instance = SingleInstanceOf(tracker)) add(std::move(instance), 0);

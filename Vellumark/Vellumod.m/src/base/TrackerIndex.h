@@ -21,23 +21,27 @@ public:
     Place Find(const TevBaseUnknown_var& instance);
 
 private:
-    struct Tracked {
-        TevBaseUnknown_var instance;  ///< Keeps the component of its slot's key alive.
-        Place place;
-    };
-    /// A slot of the open table: a component and the first of its places, or empty.
+    /// A slot of the open table: a component and its first place, or empty. The place is in the slot itself, so
+    /// that a question reads one spot of memory, which matters once the instances are many.
     struct Slot {
         const TevBaseUnknown* identity = nullptr;
-        std::uint32_t tracked = 0;
+        std::uint32_t line = 0;  ///< In `lines_`.
+        std::int32_t position = 0;
+    };
+
+    struct Tracked {
+        TevBaseUnknown_var instance;  ///< Keeps the component of its slot's key alive.
+        Slot place;
     };
 
     void Read();
-    void Add(const TevIReportLine_var& line, const TevIAnnInstTracker_var& tracker);
+    void Add(std::uint32_t line, const TevIAnnInstTracker_var& tracker);
     std::size_t SlotOf(const TevBaseUnknown* identity) const;
 
     TevIReport_var report_;
     bool isRead_ = false;
-    std::vector<Tracked> tracked_;  ///< In item order.
+    std::vector<TevIReportLine_var> lines_;  ///< In item order.
+    std::vector<Tracked> tracked_;           ///< In item order.
     /// Open addressing, as the places are read whole: a hash map would allocate for each of the many instances.
     std::vector<Slot> slots_;
 };
