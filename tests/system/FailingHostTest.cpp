@@ -7,9 +7,12 @@
 #include "TevIBalloonsRep.h"
 #include "TevIDftDesignTableFactory.h"
 #include "TevINumbering.h"
+#include "TevIReportFactory.h"
 #include "TevIReportLine.h"
 #include "TevIReports.h"
+#include "TevITPSBalloonLinkMgt.h"
 #include "drafting/TevGenBOM.h"
+#include "scene/Annotations.h"
 #include "scene/DesignTables.h"
 #include "scene/GeneratedViews.h"
 #include "support/BomTest.h"
@@ -477,6 +480,38 @@ struct TakingOutALine : BalloonedGearbox {
     }
 };
 
+/// A 3D-annotation balloon on a gear shows the gear's 3 from the annotation view's own bill of material; a build
+/// leaves it so.
+struct AnnotationBalloonInItsLine {
+    AnnotationBalloonInItsLine() {
+        model.AddStyle(scene::BomStyle{.columns = {{"ItemNumber", "No"}, {"V_Name", "Name"}}});
+        TevIReportTable_var table;
+        TevIReportFactory_var(model.Object())
+            ->CreateBOM(kPosition, gearbox.Reference().get(), table, bom, "", 1, 0);
+        TevITPSBalloonLinkMgt_var(balloon.annotation)->LinkToReport(bom, "");
+    }
+
+    /// Where the pass over the balloons begins.
+    static constexpr const char* kFirstFaulty = "ListElements";
+
+    HRESULT Run() { return TevIDftGenBOM_var(bom)->Update(); }
+
+    void Check(const Outcome& outcome) const {
+        EXPECT_TRUE(outcome.noticed || balloon.drawable.Text() == "3")
+            << "a build that went through took it for lost";
+        EXPECT_EQ(TevIDftGenBOM_var(bom)->Update(), S_OK);
+        EXPECT_EQ(balloon.drawable.Text(), "3");
+    }
+
+    scene::Product drive = Assembly("Drive", {{Part("Shaft"), 1}, {Part("Gear"), 2}});
+    scene::Product gearbox = Assembly("Gearbox", {{Part("Housing"), 1}, {drive, 1}, {Part("Bolt"), 4}});
+    scene::Drawing model{scene::Drawing::Kind::AnnotationView};
+    scene::AnnotationSet set{model};
+    scene::BalloonAnnotation balloon = set.AddBalloon(
+        scene::Pick::Along(gearbox, {gearbox.Instances("Drive")[0], drive.Instances("Gear")[1]}), "new");
+    TevIDftBOM_var bom;
+};
+
 class FailingHost : public LibraryTest, public WithParamInterface<int> {
 protected:
     ~FailingHost() override { TevDftReportServices::DrwWriteRenderingStyleToSettings(formerStyle_); }
@@ -552,6 +587,7 @@ TEST_P(FailingHost, AskingWhetherBalloonsAreUpToDate) { RefuseEachCall<AskingWit
 TEST_P(FailingHost, AskingWhetherAPhantomsBalloonIsUpToDate) { RefuseEachCall<AskingWithAPhantomsBalloon>(); }
 TEST_P(FailingHost, AskingWhetherABalloonPlacedByHandIsUpToDate) { RefuseEachCall<AskingWithABalloonByHand>(); }
 TEST_P(FailingHost, TakingOutAStruckLineWithBalloons) { RefuseEachCall<TakingOutALine>(); }
+TEST_P(FailingHost, KeepingAnAnnotationBalloonInItsLine) { RefuseEachCall<AnnotationBalloonInItsLine>(); }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailingHost, Range(0, kShares));
 

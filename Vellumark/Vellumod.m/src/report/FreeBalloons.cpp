@@ -47,10 +47,8 @@ void ListAttachedInstances(const TevISpecObject_var& balloon, const TevListPtrTe
                            const TevIReport_var& report, std::vector<FreeBalloons::Attached>& instances) {
     instances.clear();
     if (const TevIDrwEltWithLeader_var annotation = AnnotationOfDrawable(balloon, pointing)) {
-        if (TevBaseUnknown_var product = PointedProduct(annotation, report)) {
-            TevIPrdObject_var asProduct = product;
-            instances.push_back({std::move(product), nullptr, std::move(asProduct)});
-        }
+        if (TevBaseUnknown_var product = PointedProduct(annotation, report))
+            instances.push_back({std::move(product), nullptr, nullptr});
         return;
     }
     for (const auto& component : balloon->ListComponents()) {
@@ -245,10 +243,15 @@ std::optional<bool> FreeBalloons::Keep(const TevUnicodeString& property) {
 /// A blank line keeps its balloons, as it keeps those that the balloons' pass made.
 bool FreeBalloons::StandsFor(const Attached& attached, const TevBaseUnknown_var& listed) {
     if (!listed) return true;
-    // A leader's instance stands for the products above it too where the report lists only the first level; a 3D
-    // annotation's is already the one at the level that the report lists.
-    if (attached.link && !allLevels_) return IsListedFor(listed, ProductsBehindBalloon(attached.link, false));
-    return IsListedFor(listed, attached.product);
+    // A leader's instance stands for the products above it too where the report lists only the first level.
+    if (attached.link) {
+        return allLevels_ ? IsListedFor(listed, attached.product)
+                          : IsListedFor(listed, ProductsBehindBalloon(attached.link, false));
+    }
+    // A 3D annotation's is already the one at the level that the report lists. It is cast for each line that it is
+    // held against, so that a cast that the host refuses fails that comparison alone: the balloon then still stays
+    // in the line that it shows, where one refusal for all would make it lost.
+    return IsListedFor(listed, TevIPrdObject_var(attached.instance));
 }
 
 FreeBalloons::LineFacts& FreeBalloons::FactsOf(const TevIReportLine_var& line) {

@@ -37,7 +37,7 @@ public:
     struct Attached {
         TevBaseUnknown_var instance;     ///< As the trackers hold it.
         TevIDftLinkableObject_var link;  ///< Null for a 3D annotation's.
-        TevIPrdObject_var product;       ///< The instance as a product; null where the host refuses that.
+        TevIPrdObject_var product;       ///< The leader's linked product; null for a 3D annotation's.
     };
 
     /// Links each to the line that now holds the instance at the end of its leader.
