@@ -54,9 +54,10 @@ TevListValTevIKveParm_var LinkedParameters(const TevIDrwParmLinks_var& text) {
 TevIKveParm_var SoleLinkedParameter(const TevIDrwParmLinks_var& text) {
     // Read for every balloon at every question: no list.
     TevIKveParm_var sole;
-    bool several = false;
+    bool found = false, several = false;
     VisitLinkedParameters(text, [&](TevIKveParm_var parameter) {
-        if (!sole) {
+        if (!found) {
+            found = true;
             sole = std::move(parameter);
         } else if (!(parameter == sole)) {
             several = true;

@@ -15,7 +15,9 @@ TrackerIndex::Place TrackerIndex::Find(const TevBaseUnknown_var& instance) {
 }
 
 void TrackerIndex::Read() {
-    isRead_ = true;
+    // A read that a host error broke off is done again from the start.
+    tracked_.clear();
+    slots_.clear();
     const auto lines = Each<TevIReportLine>(report_->GetListReportLines());
     lines_.assign(lines.begin(), lines.end());
     for (std::uint32_t line = 0; line < lines_.size(); ++line) {
@@ -29,6 +31,7 @@ void TrackerIndex::Read() {
         // The first place in item order stays.
         if (!slot.identity) slot = tracked.place;
     }
+    isRead_ = true;
 }
 
 /// The slot that holds the component, or the empty one where it would go.

@@ -1,6 +1,8 @@
 // The instances and find numbers that a tracker stores.
 #include "report/TevEAnnInstTracker.h"
 
+#include <algorithm>
+
 #include "base/Attribute.h"
 #include "base/Tracking.h"
 #include "drafting/TevLinks.h"
@@ -32,7 +34,7 @@ HRESULT TevEAnnInstTracker::GetTrackedInstanceList(TevListValTevBaseUnknown_var&
     TEV_REQUIRE_HANDLE(list, E_UNEXPECTED);
 
     const int size = list.Size();
-    instances.Reserve(instances.Size() + size);
+    instances.Reserve(instances.Size() + std::max(size, 0));
     for (int position = 1; position <= size; ++position) {
         TevBaseUnknown_var object;
         if (!Check(SUCCEEDED(list.GetLink(object, position))) || !object) continue;
