@@ -7,7 +7,7 @@
 #include "base/Tracking.h"
 
 TrackerIndex::Place TrackerIndex::Find(const TevBaseUnknown_var& instance) {
-    if (!isRead_) Read();
+    if (slots_.empty()) Read();
     const TevBaseUnknown* identity = instance.Identity();
     if (!identity) return {};
     const Slot& slot = slots_[SlotOf(identity)];
@@ -17,7 +17,6 @@ TrackerIndex::Place TrackerIndex::Find(const TevBaseUnknown_var& instance) {
 void TrackerIndex::Read() {
     // A read that a host error broke off is done again from the start.
     tracked_.clear();
-    slots_.clear();
     const auto lines = Each<TevIReportLine>(report_->GetListReportLines());
     lines_.assign(lines.begin(), lines.end());
     for (std::uint32_t line = 0; line < lines_.size(); ++line) {
@@ -31,7 +30,6 @@ void TrackerIndex::Read() {
         // The first place in item order stays.
         if (!slot.identity) slot = tracked.place;
     }
-    isRead_ = true;
 }
 
 /// The slot that holds the component, or the empty one where it would go.

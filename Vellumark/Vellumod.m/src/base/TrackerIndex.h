@@ -39,9 +39,9 @@ private:
     std::size_t SlotOf(const TevBaseUnknown* identity) const;
 
     TevIReport_var report_;
-    bool isRead_ = false;
     std::vector<TevIReportLine_var> lines_;  ///< In item order.
     std::vector<Tracked> tracked_;           ///< In item order.
     /// Open addressing, as the places are read whole: a hash map would allocate for each of the many instances.
+    /// Empty until the trackers are read, after which it has two slots at least.
     std::vector<Slot> slots_;
 };
